@@ -1,0 +1,443 @@
+#include "calculator.h"
+
+#include "resistance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace tintora {
+
+struct SelectorWiring {
+    Control selector;
+    BandPosition position;
+    BandKind kind;
+    Palette palette;
+    Control stripe;
+    double CalculatorState::*stored;
+};
+
+struct TypeWiring {
+    std::span<const Control> selectors; // first band first
+    std::array<Control, 3> options;     // Ohms, Kilo Ohms, Mega Ohms
+    Control button;
+    Control menuEntry;
+    double CalculatorState::*tolerance;
+    double (*nominal)(const CalculatorState &, double divisor);
+};
+
+namespace {
+
+using enum Control;
+using P = BandPosition;
+using K = BandKind;
+
+constexpr std::array<SelectorWiring, 9> kSelectors{{
+    {Combo1, P::First, K::Digit, Palette::Bright, Label17, &CalculatorState::carbonDigit1},
+    {Combo2, P::Second, K::Digit, Palette::Standard, Picture3, &CalculatorState::carbonDigit2},
+    {Combo3, P::Third, K::Multiplier, Palette::Standard, Picture4,
+     &CalculatorState::carbonMultiplier},
+    {Combo4, P::Fourth, K::Tolerance, Palette::Standard, Picture5,
+     &CalculatorState::carbonTolerance},
+    {Combo8, P::First, K::Digit, Palette::Standard, Label17, &CalculatorState::metalDigit1},
+    {Combo9, P::Second, K::Digit, Palette::Standard, Picture3, &CalculatorState::metalDigit2},
+    {Combo5, P::Third, K::Digit, Palette::Standard, Picture4, &CalculatorState::metalDigit3},
+    {Combo6, P::Fourth, K::Multiplier, Palette::Standard, Picture5,
+     &CalculatorState::metalMultiplier},
+    {Combo7, P::Fifth, K::Tolerance, Palette::Standard, Label14, &CalculatorState::metalTolerance},
+}};
+
+const SelectorWiring &wiringOf(Control selector)
+{
+    return *std::ranges::find(kSelectors, selector, &SelectorWiring::selector);
+}
+
+constexpr std::array<Control, 4> kCarbonSelectors{Combo1, Combo2, Combo3, Combo4};
+constexpr std::array<Control, 5> kMetalSelectors{Combo8, Combo9, Combo5, Combo6, Combo7};
+
+const TypeWiring kCarbon{
+    kCarbonSelectors,
+    {Option1_0, Option2_0, Option3_0},
+    Rescmd,
+    mnuresi,
+    &CalculatorState::carbonTolerance,
+    [](const CalculatorState &s, double u) {
+        return carbonNominal(s.carbonDigit1, s.carbonDigit2, s.carbonMultiplier, u);
+    },
+};
+
+const TypeWiring kMetal{
+    kMetalSelectors,
+    {Option1_1, Option2_1, Option3_1},
+    res5,
+    mnures5,
+    &CalculatorState::metalTolerance,
+    [](const CalculatorState &s, double u) {
+        return metalNominal(s.metalDigit1, s.metalDigit2, s.metalDigit3, s.metalMultiplier, u);
+    },
+};
+
+const TypeWiring &typeOf(Control selector)
+{
+    return std::ranges::find(kCarbonSelectors, selector) != kCarbonSelectors.end() ? kCarbon
+                                                                                   : kMetal;
+}
+
+constexpr std::array<Control, 5> kStripes{Label14, Label17, Picture3, Picture4, Picture5};
+
+void setVisible(WindowModel &model, std::initializer_list<Control> controls, bool visible)
+{
+    for (Control c : controls)
+        model.setVisible(c, visible);
+}
+
+} // namespace
+
+int centredOrigin(double screenExtent, double windowExtent)
+{
+    // nearbyint honours the default rounding mode, which rounds half to even.
+    const auto difference = static_cast<long long>(std::nearbyint(screenExtent - windowExtent));
+    return static_cast<int>(difference / 2);
+}
+
+Calculator::Calculator(WindowModel &model, WindowRequests &requests)
+    : m_model(model), m_requests(requests)
+{
+    m_model.setEventHandler(
+        [this](Control c, Event e, const EventArgs &args) { handle(c, e, args); });
+}
+
+Calculator::~Calculator()
+{
+    m_model.setEventHandler({});
+}
+
+void Calculator::handle(Control c, Event e, const EventArgs &args)
+{
+    if (isSelector(c)) {
+        if (e == Event::Click)
+            onSelectorClick(c);
+        else if (e == Event::GotFocus || e == Event::LostFocus)
+            onSelectorFocus(c);
+        return;
+    }
+    if (optionGroup(c) >= 0) {
+        if (e == Event::Click)
+            onUnitOptionClick();
+        return;
+    }
+    if (c == Form1m) {
+        if (e == Event::Load)
+            onLoad();
+        else if (e == Event::Unload)
+            m_requests.showWindow(Window::Disclaimer);
+        else if (e == Event::MouseDown)
+            onMouseDown(args);
+        return;
+    }
+    if (c == Rescmd && e == Event::GotFocus) {
+        onRescmdGotFocus();
+        return;
+    }
+    if (e != Event::Click)
+        return;
+    switch (c) {
+    case Rescmd:
+        onResistance(kCarbon);
+        break;
+    case res5:
+        onResistance(kMetal);
+        break;
+    case clrcmd:
+        onCarbonClear();
+        break;
+    case clr5:
+        onMetalClear();
+        break;
+    case mnuclear:
+        onMenuClear();
+        break;
+    case mnu5b:
+        onSwitchToMetal();
+        break;
+    case mnurec:
+        onSwitchToCarbon();
+        break;
+    case mnuresi:
+        onMenuCarbonResistance();
+        break;
+    case mnures5:
+        onMenuMetalResistance();
+        break;
+    case exitcmd: // captioned "&Help"
+        m_requests.showWindow(Window::Help);
+        break;
+    case helpcmd: // captioned "&Exit"
+        onExit();
+        break;
+    default:
+        break;
+    }
+}
+
+void Calculator::onLoad()
+{
+    const TwipSize screen = m_requests.screenSize();
+    const TwipSize window = m_requests.windowSize(Window::Main);
+    m_requests.moveWindow(Window::Main, centredOrigin(screen.width, window.width),
+                          centredOrigin(screen.height, window.height));
+
+    setVisible(m_model,
+               {mnurec, mnures5, Label14, res5, clr5, Option1_1, Option2_1, Option3_1, Label13,
+                Combo5, Combo6, Combo7, Combo8, Combo9},
+               false);
+    m_model.setHeight(Frame1, 5050);
+
+    for (const SelectorWiring &w : kSelectors) {
+        const auto texts = listTexts(w.kind);
+        m_model.setItems(w.selector, std::vector<std::string>(texts.begin(), texts.end()));
+    }
+
+    int position = 0;
+    for (Control c : {Combo1, Combo2, Combo3, Combo4, Option1_0, Option2_0, Option3_0})
+        m_model.setTabPosition(c, position++);
+
+    for (Control c : kCarbonSelectors)
+        m_model.setListIndex(c, 0);
+}
+
+void Calculator::onSelectorClick(Control selector)
+{
+    const SelectorWiring &w = wiringOf(selector);
+    const auto entry = lookup(w.kind, w.palette, m_model.listIndex(selector));
+    if (!entry)
+        return;
+    m_model.setColour(w.stripe, entry->colour);
+    if (entry->value)
+        m_state.*w.stored = *entry->value;
+}
+
+void Calculator::onSelectorFocus(Control selector)
+{
+    const SelectorWiring &w = wiringOf(selector);
+    setPair(typeOf(selector), !isPlaceholder(w.position, m_model.text(selector)));
+}
+
+void Calculator::onRescmdGotFocus()
+{
+    setPair(kCarbon, bandsChosen(kCarbon));
+}
+
+void Calculator::onUnitOptionClick()
+{
+    for (const TypeWiring *type : {&kCarbon, &kMetal})
+        if (anyPlaceholder(*type))
+            setPair(*type, false);
+}
+
+bool Calculator::bandsChosen(const TypeWiring &type) const
+{
+    return std::ranges::all_of(type.selectors, [this](Control c) {
+        const int i = m_model.listIndex(c);
+        const auto &items = m_model.items(c);
+        return i >= 1 && i < static_cast<int>(items.size()) &&
+               m_model.text(c) == items[static_cast<std::size_t>(i)];
+    });
+}
+
+bool Calculator::anyPlaceholder(const TypeWiring &type) const
+{
+    return std::ranges::any_of(type.selectors, [this](Control c) {
+        return isPlaceholder(wiringOf(c).position, m_model.text(c));
+    });
+}
+
+void Calculator::setPair(const TypeWiring &type, bool enabled)
+{
+    m_model.setEnabled(type.button, enabled);
+    m_model.setEnabled(type.menuEntry, enabled);
+}
+
+void Calculator::onResistance(const TypeWiring &type)
+{
+    // A result must belong to the bands on show: stale or typed values are
+    // never computed.
+    if (!bandsChosen(type)) {
+        setPair(type, false);
+        return;
+    }
+    m_requests.beep();
+
+    const auto [ohms, kilo, mega] = type.options;
+    Unit unit = Unit::None;
+    if (m_model.value(ohms))
+        unit = Unit::Ohms;
+    else if (m_model.value(kilo))
+        unit = Unit::KiloOhms;
+    else if (m_model.value(mega))
+        unit = Unit::MegaOhms;
+    m_state.unitDivisor = unitDivisor(unit);
+
+    switch (unit) {
+    case Unit::None: // only the average value's label changes
+        m_model.setText(Label8, "Ohm");
+        break;
+    case Unit::Ohms:
+        m_model.setText(Label8, "Ohms");
+        m_model.setText(Label11, "Ohms");
+        break;
+    case Unit::KiloOhms:
+        m_model.setText(Label8, "KOhm");
+        m_model.setText(Label11, "KOhm");
+        break;
+    case Unit::MegaOhms:
+        m_model.setText(Label8, "MOhm");
+        m_model.setText(Label11, "MOhm");
+        break;
+    }
+
+    const double tolerance = m_state.*type.tolerance;
+    if (const auto percent = toleranceText(tolerance))
+        m_model.setText(Text4, *percent);
+
+    m_state.nominalValue = type.nominal(m_state, m_state.unitDivisor);
+    const Range range = toleranceRange(m_state.nominalValue, tolerance);
+    m_state.maximumValue = range.maximum;
+    m_state.minimumValue = range.minimum;
+
+    const std::string separator = m_requests.decimalSeparator();
+    m_model.setText(Text3, resultText(m_state.nominalValue, separator));
+    m_model.setText(Text1, resultText(m_state.minimumValue, separator));
+    m_model.setText(Text2, resultText(m_state.maximumValue, separator));
+
+    setPair(type, false);
+}
+
+void Calculator::resetResults()
+{
+    for (Control c : {Text1, Text2, Text3, Text4})
+        m_model.setText(c, "0");
+}
+
+void Calculator::resetUnit(Control ohmsOption)
+{
+    m_model.setValue(ohmsOption, true);
+    m_model.setText(Label8, "Ohms");
+    m_model.setText(Label11, "Ohms");
+}
+
+void Calculator::resetSelectors(std::initializer_list<Control> selectors)
+{
+    for (Control c : selectors)
+        m_model.setListIndex(c, 0);
+}
+
+void Calculator::paintStripesCyan()
+{
+    for (Control c : kStripes)
+        m_model.setColour(c, kCyan);
+}
+
+void Calculator::onCarbonClear()
+{
+    resetResults();
+    resetUnit(Option1_0);
+    resetSelectors({Combo1, Combo2, Combo3, Combo4});
+    setPair(kCarbon, false);
+    m_requests.repaint();
+}
+
+void Calculator::onMetalClear()
+{
+    resetSelectors({Combo8, Combo9, Combo5, Combo6, Combo7});
+    resetResults();
+    resetUnit(Option1_1);
+    setPair(kMetal, false);
+    m_requests.repaint();
+}
+
+void Calculator::onMenuClear()
+{
+    resetResults();
+    resetUnit(Option1_0);
+    resetSelectors({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8, Combo9});
+    setPair(kCarbon, false);
+    m_requests.repaint();
+}
+
+void Calculator::onSwitchToMetal()
+{
+    setVisible(m_model, {Option1_1, Option2_1, Option3_1}, true);
+    resetSelectors({Combo5, Combo6, Combo7, Combo8, Combo9});
+    setVisible(m_model, {Combo1, Combo2, Combo3, Combo4}, false);
+    m_model.setVisible(Label14, true);
+    m_model.setHeight(Frame1, 5535);
+    m_model.setText(Label15, "Metal Film Resistor");
+    setVisible(m_model, {res5, clr5, Combo5, Combo6, Combo7, Combo8, Combo9, Label13}, true);
+    setVisible(m_model, {clrcmd, Rescmd, mnuresi}, false);
+    m_model.setVisible(mnures5, true);
+    paintStripesCyan();
+    m_model.setVisible(mnurec, true);
+    m_model.setVisible(mnu5b, false);
+    m_model.perform(clr5);
+    paintStripesCyan();
+}
+
+void Calculator::onSwitchToCarbon()
+{
+    m_model.setHeight(Frame1, 5050);
+    setVisible(m_model, {Combo1, Combo2, Combo3, Combo4}, true);
+    m_model.setText(Label15, "Carbon Film Resistor");
+    setVisible(m_model, {mnuresi, Rescmd, clrcmd}, true);
+    setVisible(m_model,
+               {Label14, mnurec, Combo5, Combo6, Combo7, Combo8, Combo9, Option1_1, Option2_1,
+                Option3_1, Label13, mnures5},
+               false);
+    m_model.setVisible(mnu5b, true);
+    setVisible(m_model, {res5, clr5}, false);
+    m_model.setEnabled(mnuresi, false);
+    m_model.perform(clrcmd);
+    paintStripesCyan();
+}
+
+void Calculator::onMenuCarbonResistance()
+{
+    if (!bandsChosen(kCarbon)) {
+        setPair(kCarbon, false);
+        return;
+    }
+    m_requests.beep();
+    m_model.perform(Rescmd);
+    m_model.setEnabled(mnuresi, false);
+}
+
+void Calculator::onMenuMetalResistance()
+{
+    m_model.perform(res5);
+}
+
+void Calculator::onMouseDown(const EventArgs &args)
+{
+    m_model.setVisible(mnupop, false);
+    if (args.button == static_cast<int>(MouseButton::Right))
+        m_requests.showPopupMenu();
+}
+
+void Calculator::onExit()
+{
+    m_model.perform(clrcmd);
+    m_model.perform(clr5);
+    m_requests.beep();
+    m_requests.hideMainWindow();
+    m_requests.showWindow(Window::Disclaimer);
+}
+
+void Calculator::onDisclaimerClick()
+{
+    m_requests.unloadWindow(Window::Main);
+    m_requests.unloadWindow(Window::Help);
+    m_requests.unloadWindow(Window::Disclaimer);
+    m_requests.endProgram();
+}
+
+} // namespace tintora

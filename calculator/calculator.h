@@ -1,0 +1,80 @@
+#pragma once
+
+// The logic of the main window. The calculator handles the events of its
+// WindowModel (one handling per control and event, as the names say), keeps
+// the thirteen numbers that live between events, and asks the window layer
+// through WindowRequests for whatever is not a property change. It knows no
+// toolkit: tests drive it through the model alone.
+
+#include "windowmodel.h"
+#include "windowrequests.h"
+
+namespace tintora {
+
+struct CalculatorState {
+    double carbonDigit1 = 0;
+    double carbonDigit2 = 0;
+    double carbonMultiplier = 0;
+    double carbonTolerance = 0;
+    double metalDigit1 = 0;
+    double metalDigit2 = 0;
+    double metalDigit3 = 0;
+    double metalMultiplier = 0;
+    double metalTolerance = 0;
+    double unitDivisor = 0;
+    double nominalValue = 0;
+    double maximumValue = 0;
+    double minimumValue = 0;
+};
+
+enum class ResistorType { CarbonFilm, MetalFilm };
+
+struct TypeWiring;
+
+class Calculator {
+public:
+    // Takes over the model's event handler for as long as it lives.
+    Calculator(WindowModel &model, WindowRequests &requests);
+    ~Calculator();
+    Calculator(const Calculator &) = delete;
+    Calculator &operator=(const Calculator &) = delete;
+
+    const CalculatorState &state() const { return m_state; }
+    WindowModel &model() { return m_model; }
+
+    // The disclaimer's click: every window goes, then the program ends.
+    void onDisclaimerClick();
+
+private:
+    void handle(Control c, Event e, const EventArgs &args);
+
+    void onLoad();
+    void onSelectorClick(Control selector);
+    void onSelectorFocus(Control selector);
+    void onRescmdGotFocus();
+    void onUnitOptionClick();
+    void onResistance(const TypeWiring &type);
+    void onCarbonClear();
+    void onMetalClear();
+    void onMenuClear();
+    void onSwitchToMetal();
+    void onSwitchToCarbon();
+    void onMenuCarbonResistance();
+    void onMenuMetalResistance();
+    void onMouseDown(const EventArgs &args);
+    void onExit();
+
+    bool bandsChosen(const TypeWiring &type) const;
+    bool anyPlaceholder(const TypeWiring &type) const;
+    void setPair(const TypeWiring &type, bool enabled);
+    void resetResults();
+    void resetUnit(Control ohmsOption);
+    void resetSelectors(std::initializer_list<Control> selectors);
+    void paintStripesCyan();
+
+    WindowModel &m_model;
+    WindowRequests &m_requests;
+    CalculatorState m_state;
+};
+
+} // namespace tintora

@@ -1,0 +1,40 @@
+#pragma once
+
+// The arithmetic behind the Resistance command and the text form of its
+// results. Pure functions on doubles; the caller supplies the locale's
+// decimal separator.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tintora {
+
+enum class Unit { None, Ohms, KiloOhms, MegaOhms };
+
+// 1, 1000 or 1000000; a missing choice counts as ohms.
+double unitDivisor(Unit unit);
+
+// ((d1 * 10) + d2) * m / u, in that order.
+double carbonNominal(double d1, double d2, double multiplier, double divisor);
+
+// (((d2 * 10) + (d1 * 100)) + d3) * m / u, in that order.
+double metalNominal(double d1, double d2, double d3, double multiplier, double divisor);
+
+struct Range {
+    double maximum = 0;
+    double minimum = 0;
+};
+
+Range toleranceRange(double nominal, double tolerance);
+
+// "2", "5", "10" or "20" for the four tolerance fractions; nothing for any
+// other value (a tolerance that was never chosen).
+std::optional<std::string> toleranceText(double tolerance);
+
+// A non-negative value in the pattern "#.000": no leading zero, no grouping,
+// exactly three decimals rounded to nearest on the exact binary value, with
+// halves rounded away from zero.
+std::string resultText(double value, std::string_view decimalSeparator);
+
+} // namespace tintora
