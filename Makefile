@@ -34,6 +34,12 @@ bench:
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tintora_bench
 	$(BENCH_BUILD)/bench/tintora_bench
 
+screenshots:
+	scripts/install-deps.sh run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target tintora_screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/tintora_screenshots docs
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

@@ -172,4 +172,7 @@ int optionGroup(Control c);
 
 bool isSelector(Control c);
 
+// The control's name in the window layout ("Combo1", "Option2(1)", ...).
+const char *controlName(Control c);
+
 } // namespace tintora

@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh run|test|bench
 set -euo pipefail
 
-common=(g++ cmake make qt6-base-dev fonts-liberation)
+common=(g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation)
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
 test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream) ;;

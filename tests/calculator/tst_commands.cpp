@@ -43,6 +43,11 @@ struct ResistanceCase {
     const char *unitLabel;
 };
 
+void PrintTo(const ResistanceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ResistanceCommand : public Commands, public ::testing::WithParamInterface<ResistanceCase> {};
 
 TEST_P(ResistanceCommand, ShowsNominalRangeAndTolerance)
@@ -224,6 +229,11 @@ struct RefusalCase {
     void (*prepare)(Commands &);
     Control path;
 };
+
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ResistanceRefusal : public Commands, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -98,6 +98,11 @@ struct Pick {
     double value;
 };
 
+void PrintTo(const Pick &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class BandSelection : public StartedWindow, public ::testing::WithParamInterface<Pick> {};
 
 TEST_P(BandSelection, PaintsTheStripeAndStoresTheValue)

@@ -17,6 +17,11 @@ struct EntryCase {
     Rgb colour;
 };
 
+void PrintTo(const EntryCase &c, std::ostream *os)
+{
+    *os << "band " << c.index;
+}
+
 class EntryLookup : public testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryLookup, GivesTextValueAndColourOfTheRow)

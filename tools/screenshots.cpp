@@ -1,0 +1,84 @@
+// Renders the program's windows to PNG files for the documentation: both
+// resistor types after a calculation, the help window and the disclaimer.
+// Usage: tintora_screenshots OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen)
+
+#include "desktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+
+#include <cstdio>
+
+namespace {
+
+using namespace tintora;
+using enum tintora::Control;
+
+bool save(QWidget *window, const QDir &folder, const char *name)
+{
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s\n", qPrintable(path));
+    return true;
+}
+
+// The user's steps, event by event, as the window delivers them.
+void choose(WindowModel &model, Control selector, int index)
+{
+    model.raise(selector, Event::GotFocus);
+    model.setListIndex(selector, index);
+    model.raise(selector, Event::LostFocus);
+}
+
+void clickOption(WindowModel &model, Control option)
+{
+    model.setValue(option, true);
+    model.raise(option, Event::Click, EventArgs{.optionIndex = optionGroup(option)});
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: tintora_screenshots OUTPUT_FOLDER\n", stderr);
+        return 2;
+    }
+    QLocale::setDefault(QLocale::c());
+    ui::configureApplication();
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path()))
+        return 1;
+
+    ui::Desktop desktop;
+    desktop.start();
+    WindowModel &model = desktop.mainWindow().model();
+    bool ok = true;
+
+    // Yellow, violet, red, gold: 4.7 kilo-ohms.
+    for (auto [c, i] : {std::pair{Combo1, 5}, {Combo2, 8}, {Combo3, 3}, {Combo4, 2}})
+        choose(model, c, i);
+    clickOption(model, Option2_0);
+    model.raise(Rescmd, Event::GotFocus);
+    model.raise(Rescmd, Event::Click);
+    ok &= save(&desktop.mainWindow(), folder, "carbon-film.png");
+
+    // Metal film brown, black, black, brown, red: 1000 ohms at 2 %.
+    model.perform(mnu5b);
+    for (auto [c, i] : {std::pair{Combo8, 2}, {Combo9, 1}, {Combo5, 1}, {Combo6, 2}, {Combo7, 1}})
+        choose(model, c, i);
+    clickOption(model, Option1_1);
+    model.perform(res5);
+    ok &= save(&desktop.mainWindow(), folder, "metal-film.png");
+
+    desktop.showWindow(Window::Help);
+    ok &= save(desktop.helpWindow(), folder, "help.png");
+    desktop.showWindow(Window::Disclaimer);
+    ok &= save(desktop.disclaimerWindow(), folder, "disclaimer.png");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,182 @@
+#include "desktop.h"
+
+#include "disclaimerwindow.h"
+#include "helpwindow.h"
+#include "icons.h"
+#include "mainwindow.h"
+#include "theme.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QStyleFactory>
+
+namespace tintora::ui {
+
+void configureApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Tintora"));
+    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
+    // The disclaimer decides when the program ends, not the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // One style everywhere, so the twip layout looks the same on any desktop;
+    // the colours still come from the desktop's palette.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+Desktop::Desktop()
+    : m_main(std::make_unique<MainWindow>()),
+      m_calculator(std::make_unique<Calculator>(m_main->model(), *this))
+{
+    m_main->setWindowIcon(appIcon());
+    connect(m_main.get(), &MainWindow::closeRequested, this,
+            [this] { unloadWindow(Window::Main); });
+}
+
+Desktop::~Desktop()
+{
+    delete m_help;
+    delete m_disclaimer;
+}
+
+void Desktop::start()
+{
+    m_main->model().raise(Control::Form1m, Event::Load);
+    m_main->show();
+    m_main->activateWindow();
+    m_main->focusFirstControl();
+}
+
+QWidget *Desktop::window(Window window) const
+{
+    switch (window) {
+    case Window::Main:
+        return m_main.get();
+    case Window::Help:
+        return m_help;
+    case Window::Disclaimer:
+        return m_disclaimer;
+    }
+    return nullptr;
+}
+
+void Desktop::beep()
+{
+    ++m_beeps;
+    QApplication::beep();
+}
+
+void Desktop::repaint()
+{
+    m_main->repaint();
+}
+
+TwipSize Desktop::screenSize()
+{
+    const QScreen *screen = m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize();
+    return {static_cast<double>(twips(size.width())), static_cast<double>(twips(size.height()))};
+}
+
+TwipSize Desktop::windowSize(Window which)
+{
+    const QWidget *w = window(which);
+    const QSize size = w ? w->frameGeometry().size() : QSize();
+    return {static_cast<double>(twips(size.width())), static_cast<double>(twips(size.height()))};
+}
+
+void Desktop::moveWindow(Window which, int left, int top)
+{
+    QWidget *w = window(which);
+    const QScreen *screen = m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    if (w)
+        w->move(origin + QPoint(px(left), px(top)));
+}
+
+void Desktop::centre(Window which)
+{
+    const TwipSize screen = screenSize();
+    const TwipSize size = windowSize(which);
+    moveWindow(which, centredOrigin(screen.width, size.width),
+               centredOrigin(screen.height, size.height));
+}
+
+void Desktop::showPopupMenu()
+{
+    m_main->showPopupMenu();
+}
+
+void Desktop::hideMainWindow()
+{
+    m_main->hide();
+}
+
+void Desktop::showWindow(Window which)
+{
+    switch (which) {
+    case Window::Main:
+        m_main->show();
+        return;
+    case Window::Help:
+        if (!m_help) {
+            m_help = new HelpWindow();
+            centre(Window::Help);
+        }
+        m_help->show();
+        m_help->raise();
+        m_help->activateWindow();
+        return;
+    case Window::Disclaimer:
+        if (!m_disclaimer) {
+            m_disclaimer = new DisclaimerWindow();
+            connect(m_disclaimer, &DisclaimerWindow::endRequested, this,
+                    [this] { m_calculator->onDisclaimerClick(); });
+            centre(Window::Disclaimer);
+        }
+        m_disclaimer->show();
+        m_disclaimer->raise();
+        m_disclaimer->activateWindow();
+        return;
+    }
+}
+
+void Desktop::unloadWindow(Window which)
+{
+    switch (which) {
+    case Window::Main:
+        if (!m_mainUnloaded) {
+            m_mainUnloaded = true;
+            m_main->model().raise(Control::Form1m, Event::Unload);
+            m_main->hide();
+        }
+        return;
+    case Window::Help:
+        if (m_help)
+            m_help->close(); // deletes itself, and its edits with it
+        return;
+    case Window::Disclaimer:
+        if (m_disclaimer) {
+            m_disclaimer->setEnding();
+            m_disclaimer->close();
+            m_disclaimer->deleteLater();
+        }
+        return;
+    }
+}
+
+void Desktop::endProgram()
+{
+    if (std::exchange(m_ending, true))
+        return;
+    emit ended();
+    QCoreApplication::exit(0);
+}
+
+std::string Desktop::decimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+} // namespace tintora::ui

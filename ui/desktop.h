@@ -1,0 +1,67 @@
+#pragma once
+
+// The program's windows together: the main window with its calculator, the
+// help window and the disclaimer, created when first shown. Carries out the
+// calculator's requests on the real desktop.
+
+#include "calculator.h"
+#include "disclaimerwindow.h"
+#include "helpwindow.h"
+#include "mainwindow.h"
+#include "windowrequests.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace tintora::ui {
+
+// What the program sets on its QApplication before any window exists.
+void configureApplication();
+
+class Desktop final : public QObject, public WindowRequests {
+    Q_OBJECT
+public:
+    Desktop();
+    ~Desktop() override;
+
+    // Loads the main window (its Load centres it), shows it and gives the
+    // first control the focus.
+    void start();
+
+    MainWindow &mainWindow() { return *m_main; }
+    Calculator &calculator() { return *m_calculator; }
+    HelpWindow *helpWindow() const { return m_help; }
+    DisclaimerWindow *disclaimerWindow() const { return m_disclaimer; }
+    int beeps() const { return m_beeps; }
+
+    void beep() override;
+    void repaint() override;
+    TwipSize screenSize() override;
+    TwipSize windowSize(Window window) override;
+    void moveWindow(Window window, int left, int top) override;
+    void showPopupMenu() override;
+    void hideMainWindow() override;
+    void showWindow(Window window) override;
+    void unloadWindow(Window window) override;
+    void endProgram() override;
+    std::string decimalSeparator() override;
+
+signals:
+    void ended();
+
+private:
+    QWidget *window(Window window) const;
+    void centre(Window window);
+
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<Calculator> m_calculator;
+    QPointer<HelpWindow> m_help;
+    QPointer<DisclaimerWindow> m_disclaimer;
+    bool m_mainUnloaded = false;
+    bool m_ending = false;
+    int m_beeps = 0;
+};
+
+} // namespace tintora::ui

@@ -1,0 +1,98 @@
+#include "disclaimerwindow.h"
+
+#include "theme.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace tintora::ui {
+
+DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Disclaimer"));
+    setFixedSize(px(5565), px(3825));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, systemColour(palette(), SystemColour::WindowFrame));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    m_heading = new QLabel(QStringLiteral("DISCLAIMER"), this);
+    m_heading->setGeometry(twipRect(1800, 120, 2295, 375));
+    m_heading->setFont(uiFont(FontRole::Disclaimer));
+    QPalette green = m_heading->palette();
+    green.setColor(QPalette::WindowText,
+                   legibleOn(QColor(0, 128, 0), palette().color(QPalette::Window)));
+    m_heading->setPalette(green);
+
+    m_text = new QPlainTextEdit(disclaimerText(), this);
+    m_text->setGeometry(twipRect(120, 600, 5295, 1575));
+    m_text->setReadOnly(true);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setFont(uiFont(FontRole::Regular));
+    m_text->setAccessibleName(QStringLiteral("Disclaimer"));
+    QPalette yellow = m_text->palette();
+    yellow.setColor(QPalette::Base, QColor(255, 255, 128));
+    yellow.setColor(QPalette::Text, Qt::black);
+    m_text->setPalette(yellow);
+
+    m_download = new QLabel(QStringLiteral("    Free Download For Electrical Engineers at  "
+                                           "https://tintora.example.org/download"),
+                            this);
+    m_download->setGeometry(twipRect(960, 3240, 3735, 495));
+    m_download->setWordWrap(true);
+    m_download->setFont(uiFont(FontRole::Regular));
+    QPalette light = m_download->palette();
+    light.setColor(QPalette::WindowText,
+                   legibleOn(systemColour(palette(), SystemColour::HighlightedText),
+                             palette().color(QPalette::Window)));
+    m_download->setPalette(light);
+}
+
+QString DisclaimerWindow::disclaimerText()
+{
+    return QStringLiteral(
+        "The information and formulas in this program have been obtained from "
+        "sources believed to be reliable, but their accuracy and completeness, and "
+        "the results calculated from them, are not guaranteed. The program is "
+        "provided as it is, without warranty of any kind, express or implied. "
+        "Check every value that matters against the resistor's data sheet or a "
+        "measurement before you rely on it. In no event shall the authors be "
+        "liable for any damage arising from the use of the program or of its "
+        "results. You must accept these terms if you wish to use the software.\n"
+        "\n"
+        "Thank you for using Tintora.");
+}
+
+void DisclaimerWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(systemColour(palette(), SystemColour::WindowBackground), 1));
+    painter.drawLine(px(1680), px(480), px(3720), px(480));
+}
+
+void DisclaimerWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QWidget *hit = childAt(event->position().toPoint());
+    if (hit && (hit == m_text || m_text->isAncestorOf(hit))) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        emit endRequested();
+}
+
+void DisclaimerWindow::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close command ends the program like a click: it
+    // must never keep running with no window left.
+    if (!m_ending)
+        emit endRequested();
+    event->accept();
+}
+
+} // namespace tintora::ui

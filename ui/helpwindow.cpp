@@ -1,0 +1,62 @@
+#include "helpwindow.h"
+
+#include "icons.h"
+#include "theme.h"
+
+#include <QPlainTextEdit>
+
+namespace tintora::ui {
+
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("How To Use"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(helpIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(px(6030), px(5910));
+
+    m_text = new QPlainTextEdit(helpText(), this);
+    m_text->setGeometry(twipRect(0, 0, 6015, 5895));
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setFont(uiFont(FontRole::Regular));
+    m_text->setAccessibleName(windowTitle());
+    QPalette p = m_text->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    m_text->setPalette(p);
+}
+
+QString HelpWindow::helpText()
+{
+    return QStringLiteral(
+        "***   Tintora  ***\n"
+        "***   Written by the Tintora developers  ***\n"
+        "\n"
+        "Resistor :-\n"
+        "    A resistor is a device that opposes the flow of electric current through it.\n"
+        "\n"
+        "Resistor colour coding :-\n"
+        "    A small carbon resistor has no room to print its value on, so the value is\n"
+        "    shown by coloured bands painted round its body: the colour code.\n"
+        "\n"
+        "How to use :-\n"
+        "    Choose the colour of bands 1 to 4 from their lists, pick a unit, then press\n"
+        "    Resistance to display the value. Press Clear to start again. A right click\n"
+        "    on the window switches to the five band metal film resistor and back.\n"
+        "\n"
+        "Band lists------->select the colour of the respective bands.\n"
+        "Resistance ------>calculates resistance.\n"
+        "Clear------------>resets the calculator.\n"
+        "Ohm----------------->Converts calculated Resistance to Ohms\n"
+        "Killo ohm---------->Converts calculated Resistance to   Killo ohms\n"
+        "Mega ohm-------->Converts calculated Resistance to  Mega ohms\n"
+        "\n"
+        "Range :-\n"
+        "    The range is the calculated variation of the resistance about its\n"
+        "    specified value, given by the tolerance band.\n");
+}
+
+} // namespace tintora::ui

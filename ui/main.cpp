@@ -1,0 +1,55 @@
+#include "desktop.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr const char *kNoDisplay = "Tintora needs a graphical desktop, and no display was found.\n";
+
+QtMessageHandler g_defaultHandler = nullptr;
+bool g_starting = true;
+QStringList g_startMessages;
+
+// Qt gives up with a fatal message and an abort when no platform plugin can
+// reach a display; say so in one sentence and leave without a core dump.
+// What Qt says while it starts is held back until the start has succeeded.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_starting) {
+        if (type == QtFatalMsg) {
+            std::fputs(kNoDisplay, stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
+        g_startMessages.append(message);
+        return;
+    }
+    if (g_defaultHandler)
+        g_defaultHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+        std::fputs(kNoDisplay, stderr);
+        return EXIT_FAILURE;
+    }
+    g_defaultHandler = qInstallMessageHandler(messageHandler);
+
+    QApplication app(argc, argv);
+    g_starting = false;
+    for (const QString &message : std::as_const(g_startMessages))
+        qWarning("%s", qPrintable(message));
+    tintora::ui::configureApplication();
+
+    tintora::ui::Desktop desktop;
+    desktop.start();
+    return QApplication::exec();
+}

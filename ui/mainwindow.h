@@ -1,0 +1,74 @@
+#pragma once
+
+// The main window on screen. It owns the WindowModel, builds one widget per
+// control at its twip place, mirrors every model property change into its
+// widget, and turns the user's actions into model events: picks, typing,
+// focus moves, button presses, option clicks, presses on the bare
+// background, the menu key and the close box.
+
+#include "windowmodel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QMenu;
+
+namespace tintora::ui {
+
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    WindowModel &model() { return m_model; }
+
+    // The widget or menu entry that shows a control (nullptr where none).
+    QWidget *widget(Control c) const { return m_widgets[WindowModel::index(c)]; }
+    QAction *action(Control c) const { return m_actions[WindowModel::index(c)]; }
+    // The control a widget belongs to, looking through inner widgets such as
+    // a list's edit field.
+    std::optional<Control> controlOf(const QWidget *w) const;
+
+    QMenu *popupMenu() const { return m_popup; }
+    void showPopupMenu();
+    void focusFirstControl();
+
+signals:
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void build();
+    void buildDrawing();
+    void buildResults();
+    void buildSelectors();
+    void buildUnits();
+    void buildCommands();
+    void buildMenu();
+    void bindInputs();
+
+    template <typename W>
+    W *add(Control c, W *w);
+    void mirror(Control c, Property p);
+    void applyTabOrder();
+    void onFocusChanged(QWidget *old, QWidget *now);
+    void openMenuFromKeyboard();
+
+    WindowModel m_model;
+    std::array<QWidget *, kControlCount> m_widgets{};
+    std::array<QAction *, kControlCount> m_actions{};
+    QMenu *m_popup = nullptr;
+    QPoint m_popupAt;
+    std::optional<Control> m_focus;
+    QMetaObject::Connection m_focusConnection;
+};
+
+} // namespace tintora::ui

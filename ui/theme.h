@@ -1,0 +1,64 @@
+#pragma once
+
+// How the window's classic look lands on today's desktops: its system colours
+// become roles of the desktop palette (so a dark theme stays legible), its
+// fonts become the first installed family of a short list, and twips become
+// logical pixels.
+
+#include "bandtables.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+
+namespace tintora::ui {
+
+// Twips to logical pixels: 15 to a pixel. Qt scales logical pixels for
+// high-density screens itself.
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
+constexpr int twips(int pixels)
+{
+    return pixels * 15;
+}
+QRect twipRect(int x, int y, int width, int height);
+
+// The classic system colours the window is drawn with, by their index.
+enum class SystemColour {
+    ScrollBar = 0,
+    InactiveCaption = 3,
+    Menu = 4,
+    WindowBackground = 5,
+    WindowFrame = 6,
+    WindowText = 8,
+    CaptionText = 9,
+    Highlight = 13,
+    HighlightedText = 14,
+    DarkShadow3D = 21,
+};
+
+QPalette::ColorRole paletteRole(SystemColour colour);
+QColor systemColour(const QPalette &palette, SystemColour colour);
+
+QColor toQColor(Rgb rgb);
+
+// A colour to draw with on a fixed background: the wanted one, or black or
+// white when the wanted one would all but vanish there.
+QColor legibleOn(const QColor &wanted, const QColor &background);
+
+enum class FontRole {
+    Regular,           // 8.25 pt: band labels, frame and option captions, lists, buttons
+    Bold,              // bold 8.25 pt: unit labels, result fields
+    Heading,           // bold 9.75 pt
+    UnderlinedHeading, // bold 9.75 pt underlined
+    Disclaimer,        // the disclaimer's 12 pt bold heading
+};
+
+// The sans family the layout was measured with, or the desktop's own sans.
+QString uiFamily();
+QFont uiFont(FontRole role);
+
+} // namespace tintora::ui

@@ -1,0 +1,65 @@
+#pragma once
+
+// The few widget kinds the windows need beyond Qt's own.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace tintora::ui {
+
+// A plain coloured rectangle: a stripe or the resistor's body. Boxes that
+// take the focus show it with a dotted outline.
+class ColourBox final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourBox(QWidget *parent, Qt::FocusPolicy focus);
+
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_colour;
+};
+
+// A command button whose access key and Enter act at once: the access key
+// first gives the button the focus, and clicks only if the button is still
+// enabled afterwards.
+class CommandButton final : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString &caption, QWidget *parent);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A line edit for the selectors' edit fields and the result fields.
+// Alt with a letter is an access key, never typing, even when no button
+// answers it. A selector's field also tells when leaving it or pressing
+// Enter would make Qt's list take the typed text as a pick: typing raises
+// no pick here, so the list is told to ignore that one.
+class EditField final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EditField(QWidget *parent = nullptr);
+
+    bool isCommittingTypedText() const { return m_committing; }
+
+signals:
+    // Qt's list may have moved to the typed entry; show the model again.
+    void typedTextCommitted();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_committing = false;
+};
+
+} // namespace tintora::ui
