@@ -69,8 +69,6 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(10110), px(6015));
-    setBackgroundRole(QPalette::Window);
-    setPalette(QPalette(palette()));
     setBackground(this, systemColour(palette(), SystemColour::ScrollBar));
     setFont(uiFont(FontRole::Regular));
     setAccessibleName(windowTitle());

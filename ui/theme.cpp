@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cmath>
 
 namespace tintora::ui {
 namespace {
@@ -44,9 +45,13 @@ QString firstInstalled(const QStringList &wanted, const QString &fallback)
     return fallback;
 }
 
+// Relative luminance as the web's contrast guidelines define it.
 double luminance(const QColor &c)
 {
-    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+    auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
 } // namespace
@@ -74,13 +79,18 @@ QColor toQColor(Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
 QColor legibleOn(const QColor &wanted, const QColor &background)
 {
-    const double a = luminance(wanted) + 0.05;
-    const double b = luminance(background) + 0.05;
-    if (std::max(a, b) / std::min(a, b) >= 3.0)
+    if (contrastRatio(wanted, background) >= kLegibleContrast)
         return wanted;
-    return luminance(background) > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    return luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QString uiFamily()

@@ -45,6 +45,10 @@ QColor systemColour(const QPalette &palette, SystemColour colour);
 
 QColor toQColor(Rgb rgb);
 
+// 1 (none) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+inline constexpr double kLegibleContrast = 3.0;
+
 // A colour to draw with on a fixed background: the wanted one, or black or
 // white when the wanted one would all but vanish there.
 QColor legibleOn(const QColor &wanted, const QColor &background);

@@ -57,6 +57,7 @@ private slots:
     void noCaptionIsClipped();
     void resultFieldsTakeTypingThatNothingReads();
     void controlsHaveAccessibleNames();
+    void staysLegibleOnADarkTheme();
 };
 
 void MainWindowTest::startsWithEmptyCarbonFilmSelectors()
@@ -489,6 +490,43 @@ void MainWindowTest::controlsHaveAccessibleNames()
     }
     QCOMPARE(p.w(Text3)->accessibleName(), QStringLiteral("Average Value Of Resistance"));
     QCOMPARE(p.w(Rescmd)->accessibleName(), QStringLiteral("Resistance"));
+}
+
+void MainWindowTest::staysLegibleOnADarkTheme()
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 58));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(dark);
+    {
+        Program p;
+        p.click(helpcmd); // the disclaimer too
+        QList<QWidget *> windows{&p.main(), p.desktop->disclaimerWindow()};
+        for (QWidget *window : windows) {
+            const QColor background = window->palette().color(QPalette::Window);
+            for (const QLabel *l : window->findChildren<QLabel *>()) {
+                if (l->text().isEmpty())
+                    continue;
+                QVERIFY2(contrastRatio(l->palette().color(QPalette::WindowText), background) >=
+                             kLegibleContrast,
+                         qPrintable(l->text()));
+            }
+        }
+        for (Control c : {Text1, Text2, Text3, Text4, Combo1, Combo8}) {
+            const QPalette fp = p.w(c)->palette();
+            QVERIFY2(contrastRatio(fp.color(QPalette::Text), fp.color(QPalette::Base)) >=
+                         kLegibleContrast,
+                     controlName(c));
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 QTEST_MAIN(MainWindowTest)
