@@ -27,8 +27,6 @@ struct CalculatorState {
     double minimumValue = 0;
 };
 
-enum class ResistorType { CarbonFilm, MetalFilm };
-
 struct TypeWiring;
 
 class Calculator {

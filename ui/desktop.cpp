@@ -61,6 +61,13 @@ QWidget *Desktop::window(Window window) const
     return nullptr;
 }
 
+QRect Desktop::screenGeometry() const
+{
+    // The screen the main window is on; every window is placed on that one.
+    const QScreen *screen = m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
 void Desktop::beep()
 {
     ++m_beeps;
@@ -74,8 +81,7 @@ void Desktop::repaint()
 
 TwipSize Desktop::screenSize()
 {
-    const QScreen *screen = m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->geometry().size() : QSize();
+    const QSize size = screenGeometry().size();
     return {static_cast<double>(twips(size.width())), static_cast<double>(twips(size.height()))};
 }
 
@@ -89,10 +95,8 @@ TwipSize Desktop::windowSize(Window which)
 void Desktop::moveWindow(Window which, int left, int top)
 {
     QWidget *w = window(which);
-    const QScreen *screen = m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     if (w)
-        w->move(origin + QPoint(px(left), px(top)));
+        w->move(screenGeometry().topLeft() + QPoint(px(left), px(top)));
 }
 
 void Desktop::centre(Window which)

@@ -53,6 +53,7 @@ signals:
 
 private:
     QWidget *window(Window window) const;
+    QRect screenGeometry() const;
     void centre(Window window);
 
     std::unique_ptr<MainWindow> m_main;

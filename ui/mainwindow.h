@@ -8,7 +8,6 @@
 
 #include "windowmodel.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
