@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -297,8 +298,15 @@ void MainWindow::buildUnits()
         {Option3_0, Option3_1, "Mega Ohms", twipRect(240, 1560, 1215, 255),
          twipRect(8160, 1920, 1215, 255), " Click to select Mega Ohms as precision Unit"},
     };
+    // Each group is its own exclusive button group: left to Qt's automatic
+    // grouping, the metal film options on the window would count the carbon
+    // film ones in the frame as siblings, and a click on the selected metal
+    // film option would clear its mark.
+    auto *carbonGroup = new QButtonGroup(this);
+    auto *metalGroup = new QButtonGroup(this);
     for (const auto &o : options) {
         auto *carbon = add(o.carbon, new QRadioButton(QString::fromLatin1(o.caption), frame));
+        carbonGroup->addButton(carbon);
         carbon->setGeometry(o.inFrame);
         carbon->setToolTip(QString::fromLatin1(o.tip));
         carbon->setAccessibleName(QString::fromLatin1(o.caption));
@@ -308,6 +316,7 @@ void MainWindow::buildUnits()
     // The metal film group lies on the window, over its carbon twins.
     for (const auto &o : options) {
         auto *metal = add(o.metal, new QRadioButton(QString::fromLatin1(o.caption), this));
+        metalGroup->addButton(metal);
         metal->setGeometry(o.onWindow);
         metal->setToolTip(QString::fromLatin1(o.tip));
         metal->setAccessibleName(QString::fromLatin1(o.caption));
@@ -395,6 +404,11 @@ void MainWindow::bindInputs()
             connect(option, &QRadioButton::clicked, this, [this, c] {
                 m_model.setValue(c, true);
                 m_model.raise(c, Event::Click, EventArgs{.optionIndex = optionGroup(c)});
+                // Qt moved the marks before the model heard of the click;
+                // whatever the handling did, the group shows the model now.
+                for (std::size_t i = 0; i < kControlCount; ++i)
+                    if (optionGroup(static_cast<Control>(i)) == optionGroup(c))
+                        mirror(static_cast<Control>(i), Property::Value);
             });
         } else if (auto *button = qobject_cast<QPushButton *>(w)) {
             connect(button, &QPushButton::clicked, this,
@@ -497,11 +511,13 @@ void MainWindow::mirror(Control c, Property p)
             w->resize(w->width(), px(s.height));
         break;
     case Property::Value:
-        if (auto *option = qobject_cast<QRadioButton *>(w)) {
+        if (auto *option = qobject_cast<QRadioButton *>(w);
+            option && option->isChecked() != s.value) {
             // An exclusive group will not clear its checked button by itself.
-            option->setAutoExclusive(s.value);
+            QButtonGroup *group = option->group();
+            group->setExclusive(s.value);
             option->setChecked(s.value);
-            option->setAutoExclusive(true);
+            group->setExclusive(true);
         }
         break;
     case Property::TabOrder:

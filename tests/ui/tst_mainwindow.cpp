@@ -44,6 +44,8 @@ private slots:
     void startsWithEmptyCarbonFilmSelectors();
     void carbonFilmCalculationWithMouseAndKeyboard();
     void metalFilmCalculationWithMouseAndKeyboard();
+    void aSecondClickOnAnOptionKeepsItsMark_data();
+    void aSecondClickOnAnOptionKeepsItsMark();
     void focusMovesDriveTheResistancePair();
     void guardStopsAPressOnATypedColour();
     void popupOpensOnlyOnTheBareBackground_data();
@@ -159,6 +161,68 @@ void MainWindowTest::metalFilmCalculationWithMouseAndKeyboard()
     for (Control c : {Label17, Picture3, Picture4, Picture5})
         QCOMPARE(p.stripe(c), kCyanColour);
     QCOMPARE(p.w(Frame1)->height(), px(5050));
+}
+
+void MainWindowTest::aSecondClickOnAnOptionKeepsItsMark_data()
+{
+    QTest::addColumn<bool>("metal");
+    QTest::addColumn<int>("option"); // 0 Ohms, 1 Kilo Ohms, 2 Mega Ohms
+    QTest::addColumn<bool>("bySpace");
+    QTest::addColumn<QString>("average");
+    QTest::addColumn<QString>("unit");
+    const char *averages[] = {"1000.000", "1.000", ".001"};
+    const char *units[] = {"Ohms", "KOhm", "MOhm"};
+    const char *captions[] = {"ohms", "kilo ohms", "mega ohms"};
+    for (bool metal : {false, true})
+        for (int option = 0; option < 3; ++option)
+            for (bool bySpace : {false, true})
+                QTest::addRow("%s %s by %s", metal ? "metal" : "carbon", captions[option],
+                              bySpace ? "space" : "mouse")
+                    << metal << option << bySpace << QString::fromLatin1(averages[option])
+                    << QString::fromLatin1(units[option]);
+}
+
+void MainWindowTest::aSecondClickOnAnOptionKeepsItsMark()
+{
+    QFETCH(bool, metal);
+    QFETCH(int, option);
+    QFETCH(bool, bySpace);
+    QFETCH(QString, average);
+    QFETCH(QString, unit);
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+    const std::array<Control, 3> group = metal ? std::array{Option1_1, Option2_1, Option3_1}
+                                               : std::array{Option1_0, Option2_0, Option3_0};
+    p.click(clrcmd); // the carbon film group has its mark too
+    if (metal) {
+        p.rightPressAt({20, 10});
+        p.chooseFromMenu(QStringLiteral("Metal Film Resistor"));
+        for (auto [c, i] :
+             {std::pair{Combo8, 2}, {Combo9, 1}, {Combo5, 1}, {Combo6, 2}, {Combo7, 2}})
+            p.pick(c, i); // 1 kilo-ohm
+    } else {
+        for (auto [c, i] : {std::pair{Combo1, 2}, {Combo2, 1}, {Combo3, 3}, {Combo4, 2}})
+            p.pick(c, i); // 1 kilo-ohm
+    }
+    p.key(Qt::Key_Tab); // the last list leaves on a colour
+
+    QWidget *chosen = p.w(group[static_cast<std::size_t>(option)]);
+    for (int press = 0; press < 2; ++press) {
+        if (bySpace) {
+            chosen->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(chosen, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        }
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const bool marked = static_cast<int>(i) == option;
+        QCOMPARE(qobject_cast<QRadioButton *>(p.w(group[i]))->isChecked(), marked);
+        QCOMPARE(p.model().value(group[i]), marked);
+    }
+    p.click(metal ? res5 : Rescmd);
+    QCOMPARE(text(p, Text3), average);
+    QCOMPARE(text(p, Label8), unit);
 }
 
 void MainWindowTest::focusMovesDriveTheResistancePair()
