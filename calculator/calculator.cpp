@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace tintora {
@@ -96,8 +97,14 @@ void setVisible(WindowModel &model, std::initializer_list<Control> controls, boo
 int centredOrigin(double screenExtent, double windowExtent)
 {
     // nearbyint honours the default rounding mode, which rounds half to even.
-    const auto difference = static_cast<long long>(std::nearbyint(screenExtent - windowExtent));
-    return static_cast<int>(difference / 2);
+    const double difference = std::nearbyint(screenExtent - windowExtent);
+    if (std::isnan(difference))
+        return 0;
+    // The difference is a whole number, so halving and truncating is the
+    // integer division; the clamp keeps any extent inside int.
+    const double half = std::trunc(difference / 2);
+    return static_cast<int>(std::clamp(half, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 Calculator::Calculator(WindowModel &model, WindowRequests &requests)

@@ -39,7 +39,8 @@ public:
 };
 
 // Where a window goes to sit in the middle of the screen: the difference is
-// rounded to whole twips (half to even), then halved toward zero.
+// rounded to whole twips (half to even), then halved toward zero. Total: a
+// NaN difference gives 0, and a result beyond int is clamped to its range.
 int centredOrigin(double screenExtent, double windowExtent);
 
 } // namespace tintora

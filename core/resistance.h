@@ -32,9 +32,13 @@ Range toleranceRange(double nominal, double tolerance);
 // other value (a tolerance that was never chosen).
 std::optional<std::string> toleranceText(double tolerance);
 
-// A non-negative value in the pattern "#.000": no leading zero, no grouping,
+// A value in the pattern "#.000": as many integral digits as it needs but
+// no leading zero (so nothing before the separator below one), no grouping,
 // exactly three decimals rounded to nearest on the exact binary value, with
-// halves rounded away from zero.
+// halves rounded away from zero. Values the calculator never makes have a
+// plain answer too: a negative value that does not round to zero gets a
+// leading "-" (-2.5 gives "-2.500", -0.0004 gives ".000"), NaN gives "NaN"
+// and the infinities "Infinity" and "-Infinity".
 std::string resultText(double value, std::string_view decimalSeparator);
 
 } // namespace tintora

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace tintora;
 using namespace tintora::fakes;
 using enum tintora::Control;
@@ -74,6 +77,21 @@ TEST(Centring, RoundsTheDifferenceHalfToEvenThenHalvesTowardZero)
     EXPECT_EQ(centredOrigin(101.5, 0), 51);  // 101.5 -> 102
     EXPECT_EQ(centredOrigin(0, 101), -50);   // a window larger than the screen
     EXPECT_EQ(centredOrigin(0, 102.5), -51); // -102.5 -> -102
+}
+
+TEST(Centring, IsTotalForExtentsNoScreenHas)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    EXPECT_EQ(centredOrigin(std::nan(""), 100), 0);
+    EXPECT_EQ(centredOrigin(100, std::nan("")), 0);
+    EXPECT_EQ(centredOrigin(inf, inf), 0);
+    EXPECT_EQ(centredOrigin(5e9, 0), most);
+    EXPECT_EQ(centredOrigin(0, 5e9), least);
+    EXPECT_EQ(centredOrigin(inf, 0), most);
+    EXPECT_EQ(centredOrigin(-inf, 0), least);
+    EXPECT_EQ(centredOrigin(4294967294.0, 0), most); // just fits
 }
 
 TEST(TabOrder, GivingAPositionMovesTheControlAndShiftsTheRest)

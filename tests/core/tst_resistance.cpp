@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace tintora;
@@ -118,6 +119,43 @@ TEST(ResultText, ExactHalvesRoundAwayFromZero)
     EXPECT_EQ(resultText(0.3125, "."), ".313");
     EXPECT_EQ(resultText(2.0625, "."), "2.063");
     EXPECT_EQ(resultText(0.1875, "."), ".188");
+}
+
+TEST(ResultText, AnyDoubleHasAPlainAnswer)
+{
+    // The exact value of the double nearest to 1e300, all 301 digits.
+    const std::string e300 =
+        "1000000000000000052504760255204420248704468581108159154915854115511802"
+        "4579889081957863713750804478640437044438328838781769425232353604305756"
+        "4479218478670698284838720092657580373783023379478809005936895323497079"
+        "9945081119038967640880074652742780142494579258788820056842838115669472"
+        "196386865459400540160";
+    const struct {
+        const char *what;
+        double value;
+        std::string text;
+    } cases[] = {
+        {"2^64 / 1000, the old limit", 18446744073709551616.0 / 1000, "18446744073709552.000"},
+        {"1e17", 1e17, "100000000000000000.000"},
+        {"2^65", std::ldexp(1.0, 65), "36893488147419103232.000"},
+        {"1e300", 1e300, e300 + ".000"},
+        {"the smallest subnormal", std::numeric_limits<double>::denorm_min(), ".000"},
+        {"the smallest normal", std::numeric_limits<double>::min(), ".000"},
+        {"minus one", -1, "-1.000"},
+        {"a negative half, away from zero", -0.0005, "-.001"},
+        {"a negative that rounds to zero", -0.0004, ".000"},
+        {"negative zero", -0.0, ".000"},
+        {"infinity", std::numeric_limits<double>::infinity(), "Infinity"},
+        {"minus infinity", -std::numeric_limits<double>::infinity(), "-Infinity"},
+        {"NaN", std::numeric_limits<double>::quiet_NaN(), "NaN"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(resultText(c.value, "."), c.text) << c.what;
+
+    const std::string largest = resultText(std::numeric_limits<double>::max(), ",");
+    EXPECT_EQ(largest.size(), 309U + 4U);
+    EXPECT_TRUE(largest.starts_with("17976931348623157")) << largest;
+    EXPECT_TRUE(largest.ends_with(",000")) << largest;
 }
 
 TEST(ResultText, UsesTheGivenSeparator)
