@@ -3,9 +3,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
 CMAKE_FLAGS ?=
 
-.PHONY: run test sanitize bench screenshots format clean
+.PHONY: run test sanitize bench fuzz screenshots format clean
 
 run:
 	scripts/install-deps.sh run
@@ -34,6 +36,15 @@ bench:
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tintora_bench
 	$(BENCH_BUILD)/bench/tintora_bench
 
+# Each fuzzer runs FUZZ_SECONDS on its committed corpus; any finding fails.
+fuzz:
+	scripts/install-deps.sh fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DTINTORA_BUILD_FUZZ=ON -DTINTORA_BUILD_UI=OFF -DTINTORA_BUILD_TESTS=OFF \
+	    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target resulttext_fuzzer events_fuzzer
+	scripts/run-fuzzers.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
+
 screenshots:
 	scripts/install-deps.sh run
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -44,4 +55,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those that are missing.
-# Usage: scripts/install-deps.sh run|test|bench
+# Usage: scripts/install-deps.sh run|test|bench|fuzz
 set -euo pipefail
 
 common=(g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation)
@@ -8,8 +8,9 @@ case "${1:-}" in
 run) wanted=("${common[@]}") ;;
 test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream) ;;
 bench) wanted=(g++ cmake make libbenchmark-dev) ;;
+fuzz) wanted=(cmake make clang libclang-rt-14-dev) ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|fuzz" >&2
     exit 2
     ;;
 esac
