@@ -226,8 +226,11 @@ void Calculator::onSelectorClick(Control selector)
 
 void Calculator::onSelectorFocus(Control selector)
 {
-    const SelectorWiring &w = wiringOf(selector);
-    setPair(typeOf(selector), !isPlaceholder(w.position, m_model.text(selector)));
+    // The pair is offered only when a press would compute: a selector that
+    // shows a colour enables it only once every band of its type is a pick
+    // from its list, and one that shows a placeholder disables it.
+    const TypeWiring &type = typeOf(selector);
+    setPair(type, bandsChosen(type));
 }
 
 void Calculator::onRescmdGotFocus()

@@ -185,9 +185,7 @@ TEST_F(Commands, CarbonClearResetsResultsUnitsAndSelectors)
 
 TEST_F(Commands, MetalClearLeavesTheCarbonFilmSideAlone)
 {
-    choose(Combo1, 2);
-    clickOption(Option2_0);
-    moveFocus(Combo1); // enables the carbon pair: Combo1 shows a colour
+    chooseCarbon(2, 1, 3, 2, Option2_0); // leaving Combo4 enables the carbon pair
     ASSERT_TRUE(pairEnabled(Rescmd, mnuresi));
 
     model.perform(clr5); // hidden in carbon film mode, and still runs
@@ -299,18 +297,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   Rescmd}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(Commands, TheGuardStopsAPressOnATypedColour)
+TEST_F(Commands, ATypedColourNeverOffersAPressThatComputesNothing)
 {
     chooseCarbon(2, 1, 3, 2, Option1_0);
     moveFocus(Combo3);
     model.setText(Combo3, "Purple");
-    moveFocus(Combo4); // Combo3 leaves showing a "colour": the pair comes on
-    ASSERT_TRUE(pairEnabled(Rescmd, mnuresi));
+    moveFocus(Combo4); // Combo3 leaves showing a "colour" that is no pick
+    EXPECT_FALSE(pairEnabled(Rescmd, mnuresi));
+    moveFocus(Rescmd); // nor does the guard offer it
+    EXPECT_FALSE(pairEnabled(Rescmd, mnuresi));
     requests.log.clear();
     press(Rescmd);
     EXPECT_EQ(model.text(Text3), "0");
     EXPECT_EQ(requests.count("beep"), 0);
-    EXPECT_FALSE(pairEnabled(Rescmd, mnuresi));
 }
 
 TEST_F(Commands, MenuResistanceBeepsTwiceAndComputesWithoutTheButtonsFocus)

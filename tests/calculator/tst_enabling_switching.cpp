@@ -34,34 +34,59 @@ TEST_F(Enabling, TypicalCarbonSequence)
     EXPECT_FALSE(pairEnabled(Rescmd, mnuresi));
 }
 
-TEST_F(Enabling, SelectorFocusLooksOnlyAtThatSelector)
+TEST_F(Enabling, SelectorFocusOffersThePairOnlyWhenAPressWouldCompute)
 {
+    // Every band of both types picked, then one change, then the event.
     const struct {
+        const char *what;
         Control selector;
-        const char *text;
+        const char *typed; // nullptr: pick list entry `index` instead
+        int index;
         Event event;
         Control button;
         bool enabled;
     } cases[] = {
-        {Combo2, "Select Band", Event::LostFocus, Rescmd, false},
-        {Combo2, "Red", Event::LostFocus, Rescmd, true},
-        {Combo2, "Select Second Band", Event::GotFocus, Rescmd, false},
-        {Combo3, "anything typed", Event::LostFocus, Rescmd, true},
-        {Combo3, "Select Second Band", Event::LostFocus, Rescmd, true}, // not its own
-        {Combo7, "Select Fifth Band", Event::GotFocus, res5, false},
-        {Combo7, "Gold", Event::GotFocus, res5, true},
-        {Combo8, "select band", Event::LostFocus, res5, true},
+        {"a list back at Select Band", Combo2, nullptr, 0, Event::LostFocus, Rescmd, false},
+        {"a fresh pick", Combo2, nullptr, 3, Event::LostFocus, Rescmd, true},
+        {"its own placeholder typed", Combo2, "Select Second Band", 0, Event::GotFocus, Rescmd,
+         false},
+        {"any text typed", Combo3, "anything typed", 0, Event::LostFocus, Rescmd, false},
+        {"a list text typed over another entry", Combo3, "Red", 0, Event::LostFocus, Rescmd, false},
+        {"another band's placeholder typed", Combo3, "Select Second Band", 0, Event::LostFocus,
+         Rescmd, false},
+        {"the fifth band at its own placeholder", Combo7, "Select Fifth Band", 0, Event::GotFocus,
+         res5, false},
+        {"the fifth band picked", Combo7, nullptr, 2, Event::GotFocus, res5, true},
+        {"a placeholder in the wrong case", Combo8, "select band", 0, Event::LostFocus, res5,
+         false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(static_cast<int>(c.selector)));
+        SCOPED_TRACE(c.what);
+        for (Control s : {Combo1, Combo2, Combo3, Combo4, Combo8, Combo9, Combo5, Combo6, Combo7})
+            model.setListIndex(s, 1);
         const Control entry = c.button == Rescmd ? mnuresi : mnures5;
         model.setEnabled(c.button, !c.enabled);
         model.setEnabled(entry, !c.enabled);
-        model.setText(c.selector, c.text);
+        if (c.typed)
+            model.setText(c.selector, c.typed);
+        else
+            model.setListIndex(c.selector, c.index);
         model.raise(c.selector, c.event);
         EXPECT_EQ(model.isEnabled(c.button), c.enabled);
         EXPECT_EQ(model.isEnabled(entry), c.enabled);
     }
+}
+
+TEST_F(Enabling, LeavingAChosenListWhileAnotherIsEmptyOffersNothing)
+{
+    choose(Combo1, 2);
+    choose(Combo2, 1);
+    choose(Combo4, 2);
+    moveFocus(Combo3); // Combo4 leaves on a colour, but Combo3 was never chosen
+    EXPECT_FALSE(pairEnabled(Rescmd, mnuresi));
+    model.setListIndex(Combo3, 3);
+    moveFocus(Combo4);
+    EXPECT_TRUE(pairEnabled(Rescmd, mnuresi));
 }
 
 TEST_F(Enabling, RescmdGuardNeedsAllFourBands)

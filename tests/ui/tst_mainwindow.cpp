@@ -47,7 +47,7 @@ private slots:
     void aSecondClickOnAnOptionKeepsItsMark_data();
     void aSecondClickOnAnOptionKeepsItsMark();
     void focusMovesDriveTheResistancePair();
-    void guardStopsAPressOnATypedColour();
+    void aTypedColourNameOffersNoResistance();
     void popupOpensOnlyOnTheBareBackground_data();
     void popupOpensOnlyOnTheBareBackground();
     void popupListsTheEntriesOfEachMode();
@@ -252,7 +252,7 @@ void MainWindowTest::focusMovesDriveTheResistancePair()
     QCOMPARE(text(p, Text3), QStringLiteral("1000.000"));
 }
 
-void MainWindowTest::guardStopsAPressOnATypedColour()
+void MainWindowTest::aTypedColourNameOffersNoResistance()
 {
     Program p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
@@ -269,13 +269,19 @@ void MainWindowTest::guardStopsAPressOnATypedColour()
     QCOMPARE(text(p, Combo2), QStringLiteral("Red"));
     QCOMPARE(p.stripe(Picture3), kCyanColour);
     QCOMPARE(p.model().listIndex(Combo2), 0);
-    p.click(Option1_0); // nothing shows a placeholder: the pair stays on
-    QVERIFY(p.w(Rescmd)->isEnabled());
-
-    p.click(Rescmd);
-    QCOMPARE(text(p, Text3), QStringLiteral("0"));
+    // A typed name is no pick: Resistance is not offered, by button or menu.
     QVERIFY(!p.w(Rescmd)->isEnabled());
     QVERIFY(!p.main().action(mnuresi)->isEnabled());
+    p.click(Option1_0);
+    p.key(Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(text(p, Text3), QStringLiteral("0"));
+
+    // Picking the colour from the list offers it, and the press computes.
+    p.pick(Combo2, 3);
+    p.key(Qt::Key_Tab);
+    QVERIFY(p.w(Rescmd)->isEnabled());
+    p.click(Rescmd);
+    QCOMPARE(text(p, Text3), QStringLiteral("1200.000"));
 }
 
 void MainWindowTest::popupOpensOnlyOnTheBareBackground_data()
