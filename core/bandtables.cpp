@@ -114,6 +114,16 @@ std::optional<BandEntry> lookup(BandKind kind, Palette palette, int index)
     return std::nullopt;
 }
 
+std::optional<std::string_view> colourText(BandKind kind, Rgb colour)
+{
+    const auto count = static_cast<int>(listTexts(kind).size());
+    for (Palette palette : {Palette::Standard, Palette::Bright})
+        for (int i = 1; i < count; ++i)
+            if (const auto entry = lookup(kind, palette, i); entry && entry->colour == colour)
+                return entry->text;
+    return std::nullopt;
+}
+
 std::string_view ownPlaceholder(BandPosition position)
 {
     switch (position) {

@@ -43,6 +43,11 @@ std::span<const std::string_view> listTexts(BandKind kind);
 // The row at a list index, or nothing for an index outside the table.
 std::optional<BandEntry> lookup(BandKind kind, Palette palette, int index);
 
+// The list text of the colour entry of a kind whose stripe is painted in
+// this colour, in either palette; nothing for cyan or a colour not in the
+// table.
+std::optional<std::string_view> colourText(BandKind kind, Rgb colour);
+
 // The text a selector of this band position shows before it is first set.
 std::string_view ownPlaceholder(BandPosition position);
 

@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include "accessibility.h"
 #include "disclaimerwindow.h"
 #include "helpwindow.h"
 #include "icons.h"
@@ -23,6 +24,7 @@ void configureApplication()
     // One style everywhere, so the twip layout looks the same on any desktop;
     // the colours still come from the desktop's palette.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installAccessibility();
 }
 
 Desktop::Desktop()
@@ -128,6 +130,8 @@ void Desktop::showWindow(Window which)
             m_help = new HelpWindow();
             centre(Window::Help);
         }
+        // A minimised help window comes back as it was.
+        m_help->setWindowState(m_help->windowState() & ~Qt::WindowMinimized);
         m_help->show();
         m_help->raise();
         m_help->activateWindow();
@@ -142,6 +146,7 @@ void Desktop::showWindow(Window which)
         m_disclaimer->show();
         m_disclaimer->raise();
         m_disclaimer->activateWindow();
+        m_disclaimer->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
 }

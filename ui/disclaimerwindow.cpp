@@ -3,6 +3,7 @@
 #include "theme.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,8 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Disclaimer"));
     setFixedSize(px(5565), px(3825));
+    // The window itself holds the focus, so that its keys end the program.
+    setFocusPolicy(Qt::StrongFocus);
     QPalette p = palette();
     p.setColor(QPalette::Window, systemColour(palette(), SystemColour::WindowFrame));
     setPalette(p);
@@ -31,6 +34,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
     m_text = new QPlainTextEdit(disclaimerText(), this);
     m_text->setGeometry(twipRect(120, 600, 5295, 1575));
     m_text->setReadOnly(true);
+    m_text->setFocusPolicy(Qt::ClickFocus);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setFont(uiFont(FontRole::Regular));
@@ -84,6 +88,29 @@ void DisclaimerWindow::mouseReleaseEvent(QMouseEvent *event)
     }
     if (event->button() == Qt::LeftButton)
         emit endRequested();
+}
+
+void DisclaimerWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The keyboard's click: Enter, Space or Escape, in the window or in
+    // its text box (where Space still scrolls).
+    const bool inText = m_text->hasFocus();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        emit endRequested();
+        return;
+    case Qt::Key_Space:
+        if (!inText) {
+            emit endRequested();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void DisclaimerWindow::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include "icons.h"
 #include "theme.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace tintora::ui {
@@ -21,12 +22,22 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setTabChangesFocus(true); // Tab leaves the text instead of typing
     m_text->setFont(uiFont(FontRole::Regular));
     m_text->setAccessibleName(windowTitle());
     QPalette p = m_text->palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
     m_text->setPalette(p);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QString HelpWindow::helpText()

@@ -16,6 +16,9 @@ public:
     QPlainTextEdit *textBox() const { return m_text; }
     static QString helpText();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QPlainTextEdit *m_text = nullptr;
 };

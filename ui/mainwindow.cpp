@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "accessibility.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -30,7 +31,7 @@ QLabel *label(QWidget *parent, const QString &text, QRect geometry, FontRole rol
     l->setGeometry(geometry);
     l->setFont(uiFont(role));
     l->setToolTip(tip);
-    l->setAccessibleName(text.trimmed());
+    // No accessible name of its own: a label is heard by what it shows.
     return l;
 }
 
@@ -114,8 +115,7 @@ void MainWindow::build()
 
 void MainWindow::buildDrawing()
 {
-    add(Label15, label(this, {}, twipRect(1320, 120, 2535, 375), FontRole::UnderlinedHeading))
-        ->setAccessibleName(QStringLiteral("Resistor type"));
+    add(Label15, label(this, {}, twipRect(1320, 120, 2535, 375), FontRole::UnderlinedHeading));
 
     auto *body = add(Picture1, new ColourBox(this, Qt::StrongFocus));
     body->setGeometry(twipRect(1320, 1440, 2415, 735));
@@ -138,7 +138,6 @@ void MainWindow::buildDrawing()
             add(s.control, new ColourBox(s.parent, onBody ? Qt::NoFocus : Qt::StrongFocus));
         stripe->setGeometry(twipRect(s.x, onBody ? 0 : 1440, 255, 735));
         stripe->setToolTip(QString::fromLatin1(s.tip));
-        stripe->setAccessibleName(QString::fromLatin1(s.tip).trimmed());
     }
 }
 
@@ -176,9 +175,11 @@ void MainWindow::buildResults()
         if (l.control != Form1m)
             add(l.control, w);
     }
-    // The unit labels are announced by what they are, not what they show.
-    widget(Label8)->setAccessibleName(QStringLiteral("Unit of the average value"));
-    widget(Label11)->setAccessibleName(QStringLiteral("Unit of the range"));
+    // Each result field is labelled by its heading.
+    const struct {
+        const char *heading;
+        Control field;
+    } headings[] = {{"Label7", Text3}, {"Label9", Text4}, {"Label5", Text1}, {"Label6", Text2}};
 
     const struct {
         Control control;
@@ -197,12 +198,13 @@ void MainWindow::buildResults()
         field->setFont(uiFont(FontRole::Bold));
         field->setAlignment(Qt::AlignCenter);
         field->setToolTip(QString::fromLatin1(f.tip));
-        field->setAccessibleName(QString::fromLatin1(f.tip).trimmed());
         QPalette p = field->palette();
         p.setColor(QPalette::Base, fieldColour);
         p.setColor(QPalette::Text, legibleOn(QColor(255, 0, 0), fieldColour));
         field->setPalette(p);
     }
+    for (const auto &h : headings)
+        findChild<QLabel *>(QString::fromLatin1(h.heading))->setBuddy(widget(h.field));
 }
 
 void MainWindow::buildSelectors()
@@ -234,6 +236,7 @@ void MainWindow::buildSelectors()
         caption->setObjectName(QString::fromLatin1(r.name));
         if (r.label != Form1m)
             add(r.label, caption);
+        m_captionRows.push_back({caption, r.carbon, r.metal});
     }
 
     const struct {
@@ -332,6 +335,7 @@ void MainWindow::buildCommands()
         auto *shadow = new QLabel(this);
         shadow->setObjectName(QStringLiteral("Label12(%1)").arg(i));
         shadow->setGeometry(twipRect(7965, y + 30, 2025, 480));
+        setLeftOutOfAccessibility(shadow, true); // decoration
         setBackground(shadow, systemColour(palette(), SystemColour::DarkShadow3D));
     }
     const struct {
@@ -375,7 +379,7 @@ void MainWindow::buildMenu()
         QAction *action = m_popup->addAction(QString::fromLatin1(e.text));
         m_actions[WindowModel::index(e.control)] = action;
         connect(action, &QAction::triggered, this,
-                [this, c = e.control] { m_model.raise(c, Event::Click); });
+                [this, c = e.control] { deliver([&] { m_model.raise(c, Event::Click); }); });
     }
 }
 
@@ -388,7 +392,7 @@ void MainWindow::bindInputs()
             auto *edit = static_cast<EditField *>(combo->lineEdit());
             connect(combo, &QComboBox::activated, this, [this, c, edit](int index) {
                 if (!edit->isCommittingTypedText())
-                    m_model.setListIndex(c, index);
+                    deliver([&] { m_model.setListIndex(c, index); });
             });
             connect(edit, &QLineEdit::textEdited, this,
                     [this, c](const QString &text) { m_model.setText(c, text.toStdString()); });
@@ -402,8 +406,10 @@ void MainWindow::bindInputs()
                     [this, c](const QString &text) { m_model.setText(c, text.toStdString()); });
         } else if (auto *option = qobject_cast<QRadioButton *>(w)) {
             connect(option, &QRadioButton::clicked, this, [this, c] {
-                m_model.setValue(c, true);
-                m_model.raise(c, Event::Click, EventArgs{.optionIndex = optionGroup(c)});
+                deliver([&] {
+                    m_model.setValue(c, true);
+                    m_model.raise(c, Event::Click, EventArgs{.optionIndex = optionGroup(c)});
+                });
                 // Qt moved the marks before the model heard of the click;
                 // whatever the handling did, the group shows the model now.
                 for (std::size_t i = 0; i < kControlCount; ++i)
@@ -412,7 +418,7 @@ void MainWindow::bindInputs()
             });
         } else if (auto *button = qobject_cast<QPushButton *>(w)) {
             connect(button, &QPushButton::clicked, this,
-                    [this, c] { m_model.raise(c, Event::Click); });
+                    [this, c] { deliver([&] { m_model.raise(c, Event::Click); }); });
         }
     }
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
@@ -445,9 +451,118 @@ void MainWindow::onFocusChanged(QWidget *, QWidget *now)
     if (!to || to == m_focus)
         return;
     const std::optional<Control> from = std::exchange(m_focus, to);
-    if (from)
-        m_model.raise(*from, Event::LostFocus);
-    m_model.raise(*to, Event::GotFocus);
+    const bool lostAlready = from && from == m_lostEarly;
+    m_lostEarly.reset();
+    deliver([&] {
+        if (from && !lostAlready)
+            m_model.raise(*from, Event::LostFocus);
+        m_model.raise(*to, Event::GotFocus);
+    });
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // Tab first lets the control being left finish its own focus handling,
+    // so that the focus can land on a button that handling enables (the
+    // fifth band's Resistance). Qt's own calls, for a control that was
+    // hidden or disabled, are left alone.
+    const QWidget *focused = QApplication::focusWidget();
+    const bool byUser = focused && focused->isVisible() && focused->isEnabled();
+    if (byUser && m_focus && !m_lostEarly) {
+        m_lostEarly = m_focus;
+        deliver([&] { m_model.raise(*m_focus, Event::LostFocus); });
+    }
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (m_lostEarly) {
+        // The focus stayed: the control has it again.
+        m_lostEarly.reset();
+        if (m_focus)
+            deliver([&] { m_model.raise(*m_focus, Event::GotFocus); });
+    }
+    return moved;
+}
+
+void MainWindow::deliver(const std::function<void()> &event)
+{
+    ++m_delivering;
+    event();
+    if (--m_delivering == 0 && std::exchange(m_refocus, false))
+        focusFirstBandList();
+}
+
+void MainWindow::releaseFocusFrom(QWidget *w)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && (focused == w || w->isAncestorOf(focused))) {
+        // Left to Qt, the focus would hop through the controls in between,
+        // some about to be hidden too; it goes to the first band list of
+        // the type on show once the handling is over.
+        focused->clearFocus();
+        m_refocus = true;
+    }
+}
+
+void MainWindow::focusFirstBandList()
+{
+    if (!isVisible())
+        return;
+    for (Control c : m_model.tabOrder()) {
+        if (isSelector(c) && m_model.isVisible(c)) {
+            auto *combo = static_cast<QComboBox *>(widget(c));
+            combo->setFocus(Qt::TabFocusReason);
+            combo->lineEdit()->selectAll();
+            return;
+        }
+    }
+}
+
+void MainWindow::updateCaptionBuddies()
+{
+    // A band caption labels whichever of its two lists is on show.
+    for (const CaptionRow &row : m_captionRows) {
+        const bool carbon = row.carbon != Form1m && m_model.isVisible(row.carbon);
+        row.caption->setBuddy(widget(carbon ? row.carbon : row.metal));
+    }
+}
+
+void MainWindow::updateResultNames()
+{
+    // Each result is heard with its unit, and follows it when it changes.
+    const QString average = QString::fromStdString(m_model.text(Label8));
+    const QString range = QString::fromStdString(m_model.text(Label11));
+    widget(Text3)->setAccessibleName(QStringLiteral("Average value of resistance in ") + average);
+    widget(Text1)->setAccessibleName(QStringLiteral("Minimum value of resistance in ") + range);
+    widget(Text2)->setAccessibleName(QStringLiteral("Maximum value of resistance in ") + range);
+    widget(Text4)->setAccessibleName(QStringLiteral("Tolerance in %"));
+}
+
+void MainWindow::updateStripeName(Control stripe)
+{
+    // "Band 3: Red", named from the table of the band the stripe shows in
+    // the type on show.
+    const bool carbon = m_model.isVisible(Combo1);
+    const struct {
+        Control stripe;
+        const char *band;
+        BandKind carbonKind;
+        BandKind metalKind;
+    } stripes[] = {
+        {Label17, "Band 1", BandKind::Digit, BandKind::Digit},
+        {Picture3, "Band 2", BandKind::Digit, BandKind::Digit},
+        {Picture4, "Band 3", BandKind::Multiplier, BandKind::Digit},
+        {Picture5, "Band 4", BandKind::Tolerance, BandKind::Multiplier},
+        {Label14, "Band 5", BandKind::Tolerance, BandKind::Tolerance},
+    };
+    for (const auto &s : stripes) {
+        if (s.stripe != stripe)
+            continue;
+        const auto text = colourText(carbon ? s.carbonKind : s.metalKind, m_model.colour(stripe));
+        const QString colour =
+            text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))
+                 : QStringLiteral("no colour chosen");
+        widget(stripe)->setAccessibleName(QString::fromLatin1(s.band) + QStringLiteral(": ") +
+                                          colour);
+    }
 }
 
 void MainWindow::mirror(Control c, Property p)
@@ -491,20 +606,39 @@ void MainWindow::mirror(Control c, Property p)
                 field->setText(text);
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             l->setText(text);
+            if (c == Label8 || c == Label11)
+                updateResultNames();
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
             frame->setTitle(text);
         }
         break;
     case Property::Visible:
+        if (!s.visible)
+            releaseFocusFrom(w);
         w->setVisible(s.visible);
+        if (isSelector(c))
+            updateCaptionBuddies();
+        if (optionGroup(c) == 1) {
+            // The metal film options cover their carbon film twins, which
+            // then can be neither reached nor heard.
+            QWidget *twin = widget(static_cast<Control>(WindowModel::index(c) - 3));
+            twin->setFocusPolicy(s.visible ? Qt::NoFocus : Qt::StrongFocus);
+            setLeftOutOfAccessibility(twin, s.visible);
+        }
         break;
     case Property::Enabled:
+        // A calculation disables its own button: the focus goes on to the
+        // result, not to Clear, where the next Enter would wipe the bands.
+        if (!s.enabled && (c == Rescmd || c == res5) && w->hasFocus())
+            widget(Text3)->setFocus(Qt::OtherFocusReason);
         w->setEnabled(s.enabled);
         break;
     case Property::Colour:
         // The body keeps its own colour; only the stripes are painted.
-        if (auto *box = qobject_cast<ColourBox *>(w); box && c != Picture1)
+        if (auto *box = qobject_cast<ColourBox *>(w); box && c != Picture1) {
             box->setColour(toQColor(s.colour));
+            updateStripeName(c);
+        }
         break;
     case Property::Height:
         if (s.height > 0)
@@ -545,6 +679,9 @@ void MainWindow::focusFirstControl()
         QWidget *w = widget(c);
         if (w && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);
+            // As tabbing in does, so that typing replaces the placeholder.
+            if (auto *combo = qobject_cast<QComboBox *>(w))
+                combo->lineEdit()->selectAll();
             return;
         }
     }
@@ -596,11 +733,13 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
     }
     m_popupAt = event->globalPosition().toPoint();
     const QPoint at = event->position().toPoint();
-    m_model.raise(Form1m, Event::MouseDown,
-                  EventArgs{.button = buttonCode(event->button()),
-                            .shift = shiftState(event->modifiers()),
-                            .x = static_cast<double>(twips(at.x())),
-                            .y = static_cast<double>(twips(at.y()))});
+    deliver([&] {
+        m_model.raise(Form1m, Event::MouseDown,
+                      EventArgs{.button = buttonCode(event->button()),
+                                .shift = shiftState(event->modifiers()),
+                                .x = static_cast<double>(twips(at.x())),
+                                .y = static_cast<double>(twips(at.y()))});
+    });
 }
 
 void MainWindow::openMenuFromKeyboard()
@@ -610,10 +749,26 @@ void MainWindow::openMenuFromKeyboard()
     QWidget *focused = focusWidget();
     const QPoint local = focused ? focused->mapTo(this, focused->rect().center()) : rect().center();
     m_popupAt = mapToGlobal(local);
-    m_model.raise(Form1m, Event::MouseDown,
-                  EventArgs{.button = static_cast<int>(MouseButton::Right),
-                            .x = static_cast<double>(twips(local.x())),
-                            .y = static_cast<double>(twips(local.y()))});
+    deliver([&] {
+        m_model.raise(Form1m, Event::MouseDown,
+                      EventArgs{.button = static_cast<int>(MouseButton::Right),
+                                .x = static_cast<double>(twips(local.x())),
+                                .y = static_cast<double>(twips(local.y()))});
+    });
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu key reaches the focused control as a context menu request
+    // on some desktops; whatever control has the focus, it opens the type
+    // menu. Mouse requests come through mousePressEvent instead.
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    if (!m_popup->isVisible())
+        openMenuFromKeyboard();
+    event->accept();
 }
 
 void MainWindow::showPopupMenu()

@@ -11,8 +11,12 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace tintora::ui {
@@ -41,6 +45,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -60,6 +66,20 @@ private:
     void applyTabOrder();
     void onFocusChanged(QWidget *old, QWidget *now);
     void openMenuFromKeyboard();
+    // Runs a user's action on the model; once the outermost one is over,
+    // the focus goes where it should if the action hid the focused control.
+    void deliver(const std::function<void()> &event);
+    void releaseFocusFrom(QWidget *w);
+    void focusFirstBandList();
+    void updateCaptionBuddies();
+    void updateResultNames();
+    void updateStripeName(Control stripe);
+
+    struct CaptionRow {
+        QLabel *caption;
+        Control carbon; // Form1m where the row has no carbon film list
+        Control metal;
+    };
 
     WindowModel m_model;
     std::array<QWidget *, kControlCount> m_widgets{};
@@ -67,6 +87,10 @@ private:
     QMenu *m_popup = nullptr;
     QPoint m_popupAt;
     std::optional<Control> m_focus;
+    std::optional<Control> m_lostEarly; // LostFocus raised before Tab moved on
+    bool m_refocus = false;
+    int m_delivering = 0;
+    std::vector<CaptionRow> m_captionRows;
     QMetaObject::Connection m_focusConnection;
 };
 

@@ -1,9 +1,8 @@
 #include "widgets.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace tintora::ui {
 
@@ -26,10 +25,14 @@ void ColourBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_colour);
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = m_colour;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // A solid ring in the highlight colour, with an inner line in its
+        // text colour, so it shows on any stripe.
+        const QPalette &p = palette();
+        painter.setPen(QPen(p.color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(p.color(QPalette::HighlightedText), 1));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }
 
@@ -69,6 +72,17 @@ void EditField::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     m_committing = false;
     emit typedTextCommitted();
+}
+
+void EditField::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu key belongs to the window's type menu; a right click keeps
+    // the field's own edit menu.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::contextMenuEvent(event);
 }
 
 void EditField::keyPressEvent(QKeyEvent *event)

@@ -9,7 +9,7 @@
 namespace tintora::ui {
 
 // A plain coloured rectangle: a stripe or the resistor's body. Boxes that
-// take the focus show it with a dotted outline.
+// take the focus show it with a ring in the palette's highlight colour.
 class ColourBox final : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +55,7 @@ signals:
     void typedTextCommitted();
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

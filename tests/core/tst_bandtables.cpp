@@ -146,4 +146,26 @@ TEST(BandTables, PlaceholderIsSelectBandOrThePositionsOwnTextExactly)
         EXPECT_EQ(isPlaceholder(c.position, c.text), c.placeholder) << c.text;
 }
 
+TEST(BandTables, ColourTextNamesAStripeColourByItsKind)
+{
+    const struct {
+        BandKind kind;
+        Rgb colour;
+        std::optional<std::string_view> text;
+    } cases[] = {
+        {BandKind::Digit, {149, 81, 0}, "Brown"},  // the bright palette
+        {BandKind::Digit, {114, 63, 10}, "Brown"}, // the standard one
+        {BandKind::Digit, {255, 255, 255}, "White"},
+        {BandKind::Tolerance, {255, 255, 255}, "No Color"},
+        {BandKind::Multiplier, {229, 229, 229}, "Silver"},
+        {BandKind::Tolerance, {224, 226, 234}, "Silver"},
+        {BandKind::Multiplier, {255, 204, 0}, "Gold"},
+        {BandKind::Digit, {255, 204, 0}, std::nullopt}, // no gold digit
+        {BandKind::Digit, kCyan, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(colourText(c.kind, c.colour), c.text)
+            << static_cast<int>(c.colour.red) << "," << static_cast<int>(c.colour.green);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "theme.h"
 #include "uitesting.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -556,10 +557,21 @@ void MainWindowTest::controlsHaveAccessibleNames()
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto c = static_cast<Control>(i);
         if (QWidget *w = p.w(c))
-            QVERIFY2(!w->accessibleName().isEmpty(), controlName(c));
+            QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
+                     controlName(c));
     }
-    QCOMPARE(p.w(Text3)->accessibleName(), QStringLiteral("Average Value Of Resistance"));
-    QCOMPARE(p.w(Rescmd)->accessibleName(), QStringLiteral("Resistance"));
+    // Names that follow what the window shows.
+    auto name = [&p](Control c) {
+        return QAccessible::queryAccessibleInterface(p.w(c))->text(QAccessible::Name);
+    };
+    QCOMPARE(name(Label15), QStringLiteral("Carbon Film Resistor"));
+    QCOMPARE(name(Text3), QStringLiteral("Average value of resistance in Ohms"));
+    QCOMPARE(name(Label17), QStringLiteral("Band 1: no colour chosen"));
+    p.pick(Combo1, 2);
+    p.pick(Combo4, 4);
+    QCOMPARE(name(Label17), QStringLiteral("Band 1: Brown"));
+    QCOMPARE(name(Picture5), QStringLiteral("Band 4: No Color"));
+    QCOMPARE(name(Rescmd), QStringLiteral("Resistance"));
 }
 
 void MainWindowTest::staysLegibleOnADarkTheme()

@@ -1,0 +1,18 @@
+#pragma once
+
+// What assistive technology is told about the windows beyond Qt's own
+// defaults: window and dialog roles, the disclaimer's one action, and a
+// tree without decoration or controls that something else covers.
+
+class QWidget;
+
+namespace tintora::ui {
+
+// Once, before the first window is created.
+void installAccessibility();
+
+// Leaves a widget out of (or puts it back into) the accessibility tree.
+// For decoration, and for controls that lie under others.
+void setLeftOutOfAccessibility(QWidget *widget, bool leftOut);
+
+} // namespace tintora::ui
