@@ -6,7 +6,10 @@ set -euo pipefail
 common=(g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation)
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
-test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream) ;;
+# The screen-reader test reads the program over the accessibility bus on a
+# display of its own.
+test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
+    xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi) ;;
 bench) wanted=(g++ cmake make libbenchmark-dev) ;;
 fuzz) wanted=(cmake make clang libclang-rt-14-dev) ;;
 *)

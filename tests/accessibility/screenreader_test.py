@@ -1,0 +1,213 @@
+"""What a screen reader hears of Tintora, read over the AT-SPI bus.
+
+Run by run.sh inside a private session bus with the accessibility bus up
+and an X display. Starts the driver (the real windows, stepped by
+keyboard on command), and after each step reads the tree as a screen
+reader does: roles, names, text, relations, actions.
+"""
+import select
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL: " + message, flush=True)
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def labels_of(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+announced = []
+
+
+def on_name_change(event):
+    announced.append(event.source.name)
+
+
+class Driver:
+    def __init__(self, command):
+        self.process = subprocess.Popen(
+            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.wait_for("start")
+
+    def pump(self, seconds):
+        """Lets the reader's own events arrive while the program works."""
+        end = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.01)
+
+    def wait_for(self, step):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([self.process.stdout], [], [], 0.05)
+            self.pump(0)
+            if ready:
+                line = self.process.stdout.readline().strip()
+                if line == "done " + step:
+                    self.pump(0.3)
+                    return
+                if not line:
+                    raise SystemExit("the driver ended before " + step)
+        raise SystemExit("no answer to " + step)
+
+    def step(self, step):
+        self.process.stdin.write(step + "\n")
+        self.process.stdin.flush()
+        self.wait_for(step)
+
+
+def find_app():
+    for _ in range(150):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "Tintora":
+                return app
+        time.sleep(0.1)
+    raise SystemExit("Tintora never appeared on the accessibility bus")
+
+
+def window(app, role):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getRole() == role and showing(child):
+            return child
+    return None
+
+
+def main_tree(app):
+    frame = window(app, pyatspi.ROLE_FRAME)
+    check(frame is not None, "the main window has a window (frame) role")
+    return [n for n in walk(frame) if showing(n)] if frame else []
+
+
+def check_lists(nodes, expected):
+    lists = [n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX]
+    got = [(labels_of(n)[:1], n.name) for n in lists]
+    want = [([caption], value) for caption, value in expected]
+    check(got == want, "band lists labelled and valued %s, heard %s" % (want, got))
+
+
+def check_result(nodes, field, value, unit):
+    named = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith(field)]
+    check(len(named) == 1, "one result field named %r" % field)
+    if named:
+        n = named[0]
+        check(n.name.endswith(" in " + unit), "%s names its unit %s: %r" % (field, unit, n.name))
+        check(text_of(n) == value, "%s reads %r, heard %r" % (field, value, text_of(n)))
+        check(labels_of(n) != [], "%s is labelled by its heading" % field)
+
+
+def check_no_decoration(nodes):
+    bare = [n.getRoleName() for n in nodes if not n.name and n.getRole() in (
+        pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_FILLER)]
+    check(bare == [], "no unnamed decoration in the tree, found %s" % bare)
+
+
+def names(nodes, role):
+    return [n.name for n in nodes if n.getRole() == role]
+
+
+def run(command):
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    driver = Driver(command)
+    app = find_app()
+
+    nodes = main_tree(app)
+    check(window(app, pyatspi.ROLE_FRAME).name == "Tintora V 1.2", "the main window's name")
+    check("Carbon Film Resistor" in names(nodes, pyatspi.ROLE_LABEL), "the type title is heard")
+    check_lists(nodes, [("First Band", "Select Band"), ("Second Band", "Select Band"),
+                        ("Third Band", "Select Band"), ("Forth Band", "Select Band")])
+    check_no_decoration(nodes)
+    check("Band 1: no colour chosen" in names(nodes, pyatspi.ROLE_IMAGE), "stripe 1 is named")
+
+    announced.clear()
+    driver.step("carbon")
+    nodes = main_tree(app)
+    check_lists(nodes, [("First Band", "Brown"), ("Second Band", "Black"),
+                        ("Third Band", "Red"), ("Forth Band", "Gold")])
+    check_result(nodes, "Average value", "1.000", "KOhm")
+    check_result(nodes, "Minimum value", ".950", "KOhm")
+    check_result(nodes, "Maximum value", "1.050", "KOhm")
+    check_result(nodes, "Tolerance", "5", "%")
+    check(names(nodes, pyatspi.ROLE_LABEL).count("KOhm") == 2, "both unit labels read KOhm")
+    check("KOhm" in announced, "the unit's change is announced, heard %s" % announced)
+    stripes = names(nodes, pyatspi.ROLE_IMAGE)
+    for stripe in ("Band 1: Brown", "Band 2: Black", "Band 3: Red", "Band 4: Gold"):
+        check(stripe in stripes, "%s is heard, stripes are %s" % (stripe, stripes))
+
+    driver.step("mega")
+    nodes = main_tree(app)
+    check_result(nodes, "Average value", ".001", "MOhm")
+    check_result(nodes, "Minimum value", ".001", "MOhm")
+    check(names(nodes, pyatspi.ROLE_LABEL).count("MOhm") == 2, "both unit labels read MOhm")
+
+    driver.step("metal")
+    nodes = main_tree(app)
+    check("Metal Film Resistor" in names(nodes, pyatspi.ROLE_LABEL), "the new type is heard")
+    check_lists(nodes, [("First Band", "Select Band"), ("Second Band", "Select Band"),
+                        ("Third Band", "Select Band"), ("Forth Band", "Select Band"),
+                        ("Fifth Band", "Select Band")])
+    units = names(nodes, pyatspi.ROLE_RADIO_BUTTON)
+    check(units == ["Ohms", "Kilo Ohms", "Mega Ohms"],
+          "only the unit group that can be seen is offered, found %s" % units)
+    check_no_decoration(nodes)
+
+    driver.step("exit")
+    dialog = window(app, pyatspi.ROLE_DIALOG)
+    check(dialog is not None and dialog.name == "Disclaimer", "the disclaimer is a dialog")
+    if dialog is not None:
+        action = dialog.queryAction()
+        actions = [action.getName(i) for i in range(action.nActions)]
+        check("Press" in actions, "the disclaimer offers its action, offers %s" % actions)
+        if "Press" in actions:
+            action.doAction(actions.index("Press"))
+    try:
+        status = driver.process.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        driver.process.kill()
+        status = None
+    check(status == 0, "the disclaimer's action ends the program with status 0, got %s" % status)
+
+    if failures:
+        print("%d checks failed" % len(failures))
+        return 1
+    print("every check passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(run(sys.argv[1:]))
