@@ -129,6 +129,12 @@ void Desktop::showWindow(Window which)
         if (!m_help) {
             m_help = new HelpWindow();
             centre(Window::Help);
+            // Back to the main window when the help goes, as a window
+            // manager would; some leave no window active at all.
+            connect(m_help, &QObject::destroyed, m_main.get(), [this] {
+                if (m_main->isVisible())
+                    m_main->activateWindow();
+            });
         }
         // A minimised help window comes back as it was.
         m_help->setWindowState(m_help->windowState() & ~Qt::WindowMinimized);

@@ -23,12 +23,26 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setTabChangesFocus(true); // Tab leaves the text instead of typing
+    m_text->installEventFilter(this);
     m_text->setFont(uiFont(FontRole::Regular));
     m_text->setAccessibleName(windowTitle());
     QPalette p = m_text->palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
     m_text->setPalette(p);
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // With no other control in the window, Tab has nowhere to go; it must
+    // not type into the text either.
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & Qt::ControlModifier))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)

@@ -492,7 +492,9 @@ void MainWindow::deliver(const std::function<void()> &event)
 
 void MainWindow::releaseFocusFrom(QWidget *w)
 {
-    QWidget *focused = QApplication::focusWidget();
+    // The window's own focus widget: while the pop-up menu is open the
+    // window is not active, yet that is where the focus returns.
+    QWidget *focused = focusWidget();
     if (focused && (focused == w || w->isAncestorOf(focused))) {
         // Left to Qt, the focus would hop through the controls in between,
         // some about to be hidden too; it goes to the first band list of
@@ -506,14 +508,10 @@ void MainWindow::focusFirstBandList()
 {
     if (!isVisible())
         return;
-    for (Control c : m_model.tabOrder()) {
-        if (isSelector(c) && m_model.isVisible(c)) {
-            auto *combo = static_cast<QComboBox *>(widget(c));
-            combo->setFocus(Qt::TabFocusReason);
-            combo->lineEdit()->selectAll();
-            return;
-        }
-    }
+    // The first band of the type on show, wherever it sits in the tab order.
+    auto *combo = static_cast<QComboBox *>(widget(m_model.isVisible(Combo1) ? Combo1 : Combo8));
+    combo->setFocus(Qt::TabFocusReason);
+    combo->lineEdit()->selectAll();
 }
 
 void MainWindow::updateCaptionBuddies()
