@@ -17,7 +17,7 @@ namespace tintora::ui {
 void configureApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Tintora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QStringLiteral(TINTORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.tintora.Tintora"));
     // The disclaimer decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);

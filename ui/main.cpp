@@ -1,6 +1,8 @@
+#include "commandline.h"
 #include "desktop.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -36,6 +38,14 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 int main(int argc, char *argv[])
 {
+    {
+        // The command line is answered before any display is needed.
+        QCoreApplication reader(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("tintora"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(TINTORA_VERSION));
+        if (const auto status = tintora::ui::handleCommandLine(QCoreApplication::arguments()))
+            return *status;
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
         std::fputs(kNoDisplay, stderr);

@@ -1,0 +1,18 @@
+#pragma once
+
+// The program's command line: --help and --version answer and leave
+// without a window, Qt's own options pass through to the toolkit, and
+// anything else is an error.
+
+#include <QStringList>
+
+#include <optional>
+
+namespace tintora::ui {
+
+// Reads the arguments (program name first). Returns the exit status when
+// the program should leave at once, having printed its answer; nothing
+// when it should go on and open its window. Needs a QCoreApplication.
+std::optional<int> handleCommandLine(const QStringList &arguments);
+
+} // namespace tintora::ui
