@@ -4,10 +4,11 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
+PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 600
 CMAKE_FLAGS ?=
 
-.PHONY: run test sanitize bench fuzz screenshots format clean
+.PHONY: run test sanitize bench fuzz package package-check screenshots format clean
 
 run:
 	scripts/install-deps.sh run
@@ -45,6 +46,22 @@ fuzz:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target resulttext_fuzzer events_fuzzer
 	scripts/run-fuzzers.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
 
+# A Release build with Debian's hardening flags, packed by CPack into
+# $(PACKAGE_BUILD)/tintora_<version>_<arch>.deb.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	scripts/install-deps.sh package
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTINTORA_BUILD_TESTS=OFF \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# The package, checked as CI checks it: lintian, its contents, the unpacked
+# program's answers.
+package-check: package
+	scripts/check-package.sh $(PACKAGE_BUILD)
+
 screenshots:
 	scripts/install-deps.sh run
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -55,4 +72,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

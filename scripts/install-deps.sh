@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, and only those that are missing.
-# Usage: scripts/install-deps.sh run|test|bench|fuzz
+# Usage: scripts/install-deps.sh run|test|bench|fuzz|package
 set -euo pipefail
 
 common=(g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation)
@@ -9,11 +9,12 @@ run) wanted=("${common[@]}") ;;
 # The screen-reader test reads the program over the accessibility bus on a
 # display of its own.
 test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
-    xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-pyatspi) ;;
+    xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db) ;;
 bench) wanted=(g++ cmake make libbenchmark-dev) ;;
 fuzz) wanted=(cmake make clang libclang-rt-14-dev) ;;
+package) wanted=("${common[@]}" dpkg-dev file gzip lintian man-db) ;;
 *)
-    echo "usage: $0 run|test|bench|fuzz" >&2
+    echo "usage: $0 run|test|bench|fuzz|package" >&2
     exit 2
     ;;
 esac
