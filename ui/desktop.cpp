@@ -44,8 +44,10 @@ Desktop::~Desktop()
 
 void Desktop::start()
 {
+    m_main->installEventFilter(this);
     m_main->model().raise(Control::Form1m, Event::Load);
     m_main->show();
+    centreOnceFramed(Window::Main);
     m_main->activateWindow();
     m_main->focusFirstControl();
 }
@@ -63,11 +65,27 @@ QWidget *Desktop::window(Window window) const
     return nullptr;
 }
 
-QRect Desktop::screenGeometry() const
+const QScreen *Desktop::screen() const
 {
     // The screen the main window is on; every window is placed on that one.
-    const QScreen *screen = m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
+    return m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
+}
+
+QRect Desktop::screenGeometry() const
+{
+    return screen() ? screen()->geometry() : QRect();
+}
+
+QPoint keptOnScreen(QPoint topLeft, QSize outer, QRect available)
+{
+    // A window that fits stays where it was put; one that does not is put
+    // at the start of the available area in that direction, so that its
+    // title bar and its first controls can be reached.
+    if (outer.width() > available.width())
+        topLeft.setX(available.left());
+    if (outer.height() > available.height())
+        topLeft.setY(available.top());
+    return topLeft;
 }
 
 void Desktop::beep()
@@ -97,8 +115,37 @@ TwipSize Desktop::windowSize(Window which)
 void Desktop::moveWindow(Window which, int left, int top)
 {
     QWidget *w = window(which);
-    if (w)
-        w->move(screenGeometry().topLeft() + QPoint(px(left), px(top)));
+    // Where the desktop places windows itself (Wayland), it decides.
+    if (!w || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QRect available = screen() ? screen()->availableGeometry() : QRect();
+    // move() places the frame's corner, the outer size the calculator
+    // centred.
+    w->move(keptOnScreen(screenGeometry().topLeft() + QPoint(px(left), px(top)),
+                         w->frameGeometry().size(), available));
+    // Before the window is first shown its frame is not known; it is
+    // centred again, once, as soon as it is.
+    m_awaitingFrame[static_cast<std::size_t>(which)] = !w->isVisible();
+}
+
+bool Desktop::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
+        for (Window which : {Window::Main, Window::Help})
+            if (watched == window(which))
+                centreOnceFramed(which);
+    return QObject::eventFilter(watched, event);
+}
+
+void Desktop::centreOnceFramed(Window which)
+{
+    auto &awaiting = m_awaitingFrame[static_cast<std::size_t>(which)];
+    const QWidget *w = window(which);
+    if (!awaiting || !w || !w->isVisible() || w->frameGeometry().size() == w->size())
+        return;
+    awaiting = false;
+    centre(which);
 }
 
 void Desktop::centre(Window which)
@@ -128,6 +175,7 @@ void Desktop::showWindow(Window which)
     case Window::Help:
         if (!m_help) {
             m_help = new HelpWindow();
+            m_help->installEventFilter(this);
             centre(Window::Help);
             // Back to the main window when the help goes, as a window
             // manager would; some leave no window active at all.
@@ -139,6 +187,7 @@ void Desktop::showWindow(Window which)
         // A minimised help window comes back as it was.
         m_help->setWindowState(m_help->windowState() & ~Qt::WindowMinimized);
         m_help->show();
+        centreOnceFramed(Window::Help);
         m_help->raise();
         m_help->activateWindow();
         return;

@@ -13,12 +13,20 @@
 #include <QObject>
 #include <QPointer>
 
+class QScreen;
+
+#include <array>
 #include <memory>
 
 namespace tintora::ui {
 
 // What the program sets on its QApplication before any window exists.
 void configureApplication();
+
+// Where a window whose frame's corner was meant to go to topLeft goes so
+// that it can be reached: unchanged if its outer size fits the available
+// area, else at that area's start in the direction it does not fit.
+QPoint keptOnScreen(QPoint topLeft, QSize outer, QRect available);
 
 class Desktop final : public QObject, public WindowRequests {
     Q_OBJECT
@@ -53,13 +61,17 @@ signals:
 
 private:
     QWidget *window(Window window) const;
+    const QScreen *screen() const;
     QRect screenGeometry() const;
     void centre(Window window);
+    void centreOnceFramed(Window window);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<Calculator> m_calculator;
     QPointer<HelpWindow> m_help;
     QPointer<DisclaimerWindow> m_disclaimer;
+    std::array<bool, 3> m_awaitingFrame{}; // by Window: placed before its frame was known
     bool m_mainUnloaded = false;
     bool m_ending = false;
     int m_beeps = 0;

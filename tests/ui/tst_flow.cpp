@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -42,6 +43,9 @@ private slots:
     void clickOnTheDisclaimerEndsAndClosesEveryWindow_data();
     void clickOnTheDisclaimerEndsAndClosesEveryWindow();
     void closingTheDisclaimerOtherwiseEndsToo();
+    void windowsAreCentredByTheirOuterSize();
+    void aWindowLargerThanTheScreenKeepsItsCornerOnIt_data();
+    void aWindowLargerThanTheScreenKeepsItsCornerOnIt();
 };
 
 void FlowTest::helpOpensModelessAndAgainAfterClosing()
@@ -207,6 +211,52 @@ void FlowTest::theEndLeavesTheEventLoopWithStatusZero()
     QEventLoop loop;
     QTimer::singleShot(30000, &loop, [&loop] { loop.exit(99); });
     QCOMPARE(loop.exec(), 0);
+}
+
+void FlowTest::windowsAreCentredByTheirOuterSize()
+{
+    // The offscreen platform frames windows once they are shown, as a
+    // window manager does: the frame's size is known only then.
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+    p.click(exitcmd);
+    QWidget *help = p.desktop->helpWindow();
+    QVERIFY(help);
+    for (QWidget *window : {static_cast<QWidget *>(&p.main()), help}) {
+        const QRect outer = window->frameGeometry();
+        QVERIFY2(outer.size() != window->size(), "the platform drew no frame");
+        const QRect screen = window->screen()->geometry();
+        QVERIFY2(std::abs(outer.center().x() - screen.center().x()) <= 1 &&
+                     std::abs(outer.center().y() - screen.center().y()) <= 1,
+                 qPrintable(QStringLiteral("%1: frame at %2,%3 %4x%5 on %6x%7")
+                                .arg(window->windowTitle())
+                                .arg(outer.x())
+                                .arg(outer.y())
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+    }
+}
+
+void FlowTest::aWindowLargerThanTheScreenKeepsItsCornerOnIt_data()
+{
+    QTest::addColumn<QPoint>("centred");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QPoint>("placed");
+    QTest::newRow("fits: stays centred") << QPoint(624, 339) << QSize(678, 405) << QPoint(624, 339);
+    QTest::newRow("three times the size: corner on the screen")
+        << QPoint(-46, -20) << QSize(2022, 1203) << QPoint(0, 30);
+    QTest::newRow("too wide only") << QPoint(-40, 300) << QSize(2000, 400) << QPoint(0, 300);
+    QTest::newRow("too tall only") << QPoint(500, -10) << QSize(600, 1100) << QPoint(500, 30);
+}
+
+void FlowTest::aWindowLargerThanTheScreenKeepsItsCornerOnIt()
+{
+    QFETCH(QPoint, centred);
+    QFETCH(QSize, outer);
+    QFETCH(QPoint, placed);
+    QCOMPARE(keptOnScreen(centred, outer, QRect(0, 30, 1920, 1050)), placed);
 }
 
 QTEST_MAIN(FlowTest)
