@@ -94,6 +94,12 @@ void setVisible(WindowModel &model, std::initializer_list<Control> controls, boo
 
 } // namespace
 
+SelectorBand selectorBand(Control selector)
+{
+    const SelectorWiring &w = wiringOf(selector);
+    return {w.kind, w.palette};
+}
+
 int centredOrigin(double screenExtent, double windowExtent)
 {
     // nearbyint honours the default rounding mode, which rounds half to even.

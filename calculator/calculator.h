@@ -29,6 +29,14 @@ struct CalculatorState {
 
 struct TypeWiring;
 
+// The table a selector's list comes from and the palette its stripe is
+// painted in. For the nine selectors only.
+struct SelectorBand {
+    BandKind kind;
+    Palette palette;
+};
+SelectorBand selectorBand(Control selector);
+
 class Calculator {
 public:
     // Takes over the model's event handler for as long as it lives.

@@ -1,12 +1,15 @@
 // Renders the program's windows to PNG files for the documentation: both
-// resistor types after a calculation, the help window and the disclaimer.
+// resistor types after a calculation, the help window, the disclaimer, and
+// a metal film resistor on a dark desktop.
 // Usage: tintora_screenshots OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen)
 
 #include "desktop.h"
+#include "theme.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QPalette>
 
 #include <cstdio>
 
@@ -55,30 +58,49 @@ int main(int argc, char *argv[])
     if (!QDir().mkpath(folder.path()))
         return 1;
 
-    ui::Desktop desktop;
-    desktop.start();
-    WindowModel &model = desktop.mainWindow().model();
     bool ok = true;
+    {
+        ui::Desktop desktop;
+        desktop.start();
+        WindowModel &model = desktop.mainWindow().model();
 
-    // Yellow, violet, red, gold: 4.7 kilo-ohms.
-    for (auto [c, i] : {std::pair{Combo1, 5}, {Combo2, 8}, {Combo3, 3}, {Combo4, 2}})
-        choose(model, c, i);
-    clickOption(model, Option2_0);
-    model.raise(Rescmd, Event::GotFocus);
-    model.raise(Rescmd, Event::Click);
-    ok &= save(&desktop.mainWindow(), folder, "carbon-film.png");
+        // Yellow, violet, red, gold: 4.7 kilo-ohms.
+        for (auto [c, i] : {std::pair{Combo1, 5}, {Combo2, 8}, {Combo3, 3}, {Combo4, 2}})
+            choose(model, c, i);
+        clickOption(model, Option2_0);
+        model.raise(Rescmd, Event::GotFocus);
+        model.raise(Rescmd, Event::Click);
+        ok &= save(&desktop.mainWindow(), folder, "carbon-film.png");
 
-    // Metal film brown, black, black, brown, red: 1000 ohms at 2 %.
-    model.perform(mnu5b);
-    for (auto [c, i] : {std::pair{Combo8, 2}, {Combo9, 1}, {Combo5, 1}, {Combo6, 2}, {Combo7, 1}})
-        choose(model, c, i);
-    clickOption(model, Option1_1);
-    model.perform(res5);
-    ok &= save(&desktop.mainWindow(), folder, "metal-film.png");
+        // Metal film brown, black, black, brown, red: 1000 ohms at 2 %.
+        model.perform(mnu5b);
+        for (auto [c, i] :
+             {std::pair{Combo8, 2}, {Combo9, 1}, {Combo5, 1}, {Combo6, 2}, {Combo7, 1}})
+            choose(model, c, i);
+        clickOption(model, Option1_1);
+        model.perform(res5);
+        ok &= save(&desktop.mainWindow(), folder, "metal-film.png");
 
-    desktop.showWindow(Window::Help);
-    ok &= save(desktop.helpWindow(), folder, "help.png");
-    desktop.showWindow(Window::Disclaimer);
-    ok &= save(desktop.disclaimerWindow(), folder, "disclaimer.png");
+        desktop.showWindow(Window::Help);
+        ok &= save(desktop.helpWindow(), folder, "help.png");
+        desktop.showWindow(Window::Disclaimer);
+        ok &= save(desktop.disclaimerWindow(), folder, "disclaimer.png");
+    }
+
+    // A dark desktop: white, black, white, silver, silver, where the black
+    // and silver stripes would vanish into the body without their outline.
+    QApplication::setPalette(ui::typicalDarkPalette());
+    {
+        ui::Desktop desktop;
+        desktop.start();
+        WindowModel &model = desktop.mainWindow().model();
+        model.perform(mnu5b);
+        for (auto [c, i] :
+             {std::pair{Combo8, 10}, {Combo9, 1}, {Combo5, 10}, {Combo6, 12}, {Combo7, 3}})
+            choose(model, c, i);
+        clickOption(model, Option1_1);
+        model.perform(res5);
+        ok &= save(&desktop.mainWindow(), folder, "metal-film-dark.png");
+    }
     return ok ? 0 : 1;
 }

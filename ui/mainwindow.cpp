@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "accessibility.h"
+#include "calculator.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -138,6 +139,7 @@ void MainWindow::buildDrawing()
             add(s.control, new ColourBox(s.parent, onBody ? Qt::NoFocus : Qt::StrongFocus));
         stripe->setGeometry(twipRect(s.x, onBody ? 0 : 1440, 255, 735));
         stripe->setToolTip(QString::fromLatin1(s.tip));
+        stripe->setSurround(body->colour());
     }
 }
 
@@ -266,6 +268,7 @@ void MainWindow::buildSelectors()
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         combo->setMaxVisibleItems(13);
+        combo->setIconSize(QSize(10, 10));
         combo->setGeometry(twipRect(240, y, 2175, 315));
         combo->setToolTip(QString::fromLatin1(s.tip));
         combo->setAccessibleName(QString::fromLatin1(s.name));
@@ -582,8 +585,17 @@ void MainWindow::mirror(Control c, Property p)
     case Property::Items:
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
             combo->clear();
-            for (const std::string &item : s.items)
-                combo->addItem(QString::fromStdString(item));
+            const SelectorBand band = selectorBand(c);
+            for (const std::string &item : s.items) {
+                // Each colour with a swatch of its stripe, for the person
+                // matching a real resistor; the placeholder without one.
+                const auto entry = lookup(band.kind, band.palette, combo->count());
+                const bool colour = entry && entry->value;
+                combo->addItem(colour ? swatch(toQColor(entry->colour), entry->text == "No Color",
+                                               combo->iconSize(), devicePixelRatioF())
+                                      : QIcon(),
+                               QString::fromStdString(item));
+            }
             combo->setCurrentIndex(s.listIndex);
             combo->setEditText(text);
         }

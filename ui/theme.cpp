@@ -1,6 +1,8 @@
 #include "theme.h"
 
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 
 #include <array>
@@ -91,6 +93,57 @@ QColor legibleOn(const QColor &wanted, const QColor &background)
     if (contrastRatio(wanted, background) >= kLegibleContrast)
         return wanted;
     return luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor outlineBetween(const QColor &a, const QColor &b)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const double onBlack = std::min(contrastRatio(black, a), contrastRatio(black, b));
+    const double onWhite = std::min(contrastRatio(white, a), contrastRatio(white, b));
+    return onBlack >= onWhite ? black : white;
+}
+
+QIcon swatch(const QColor &colour, bool none, QSize size, qreal devicePixelRatio)
+{
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QRectF square(0.5, 0.5, size.width() - 1, size.height() - 1);
+    // Mid grey shows on light and dark lists alike.
+    painter.setPen(QPen(QColor(128, 128, 128), 1));
+    painter.setBrush(none ? QBrush(Qt::NoBrush) : QBrush(colour));
+    painter.drawRect(square);
+    if (none) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawLine(square.topLeft(), square.bottomRight());
+        painter.drawLine(square.bottomLeft(), square.topRight());
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QPalette typicalDarkPalette()
+{
+    QPalette p;
+    const QColor text(238, 238, 236);
+    p.setColor(QPalette::Window, QColor(50, 50, 50));
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, QColor(45, 45, 45));
+    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(58, 58, 58));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Mid, QColor(36, 36, 36));
+    p.setColor(QPalette::Dark, QColor(27, 27, 27));
+    p.setColor(QPalette::Light, QColor(75, 75, 75));
+    p.setColor(QPalette::Shadow, QColor(0, 0, 0));
+    p.setColor(QPalette::Highlight, QColor(53, 132, 228));
+    p.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    p.setColor(QPalette::ToolTipBase, QColor(40, 40, 40));
+    p.setColor(QPalette::ToolTipText, text);
+    return p;
 }
 
 QString uiFamily()

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QRect>
 
@@ -45,6 +46,10 @@ QColor systemColour(const QPalette &palette, SystemColour colour);
 
 QColor toQColor(Rgb rgb);
 
+// The colours of a common dark desktop theme, for showing and testing how
+// the windows look on one.
+QPalette typicalDarkPalette();
+
 // 1 (none) to 21 (black on white).
 double contrastRatio(const QColor &a, const QColor &b);
 inline constexpr double kLegibleContrast = 3.0;
@@ -52,6 +57,16 @@ inline constexpr double kLegibleContrast = 3.0;
 // A colour to draw with on a fixed background: the wanted one, or black or
 // white when the wanted one would all but vanish there.
 QColor legibleOn(const QColor &wanted, const QColor &background);
+
+// Below this two areas side by side are hard to tell apart.
+inline constexpr double kDistinctContrast = 1.5;
+
+// Black or white, whichever stands out better from both colours.
+QColor outlineBetween(const QColor &a, const QColor &b);
+
+// A small square of a stripe colour with a thin border, to stand beside a
+// list entry; "none" gives an empty square crossed out.
+QIcon swatch(const QColor &colour, bool none, QSize size, qreal devicePixelRatio);
 
 enum class FontRole {
     Regular,           // 8.25 pt: band labels, frame and option captions, lists, buttons

@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "theme.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,10 +22,21 @@ void ColourBox::setColour(const QColor &colour)
     update();
 }
 
+void ColourBox::setSurround(const QColor &surround)
+{
+    m_surround = surround;
+    update();
+}
+
 void ColourBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_colour);
+    if (m_surround.isValid() && contrastRatio(m_colour, m_surround) < kDistinctContrast) {
+        painter.setPen(QPen(outlineBetween(m_colour, m_surround), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     if (hasFocus()) {
         // A solid ring in the highlight colour, with an inner line in its
         // text colour, so it shows on any stripe.

@@ -17,12 +17,17 @@ public:
 
     QColor colour() const { return m_colour; }
     void setColour(const QColor &colour);
+    // What lies round the box. A colour too close to it gets a thin
+    // outline that stands out from both; every other colour is painted
+    // as it is.
+    void setSurround(const QColor &surround);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_colour;
+    QColor m_surround;
 };
 
 // A command button whose access key and Enter act at once: the access key

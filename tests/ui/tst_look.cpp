@@ -1,0 +1,151 @@
+// How the window looks on light and dark desktops: every stripe can be
+// told from the body, and every list entry carries a swatch of its stripe.
+
+#include "calculator.h"
+#include "theme.h"
+#include "uitesting.h"
+
+#include <QAbstractItemView>
+
+using namespace tintora;
+using namespace tintora::ui;
+using namespace tintora::ui::testing;
+using enum tintora::Control;
+
+namespace {
+
+// The list that paints each stripe, and the table behind it.
+struct StripeList {
+    Control list;
+    Control stripe;
+    const char *what;
+};
+const StripeList kStripeLists[] = {
+    {Combo1, Label17, "bright digit"},
+    {Combo2, Picture3, "standard digit"},
+    {Combo3, Picture4, "multiplier"},
+    {Combo4, Picture5, "tolerance"},
+};
+
+} // namespace
+
+class LookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { configureForTests(); }
+    void everyStripeStandsOutFromTheBody_data();
+    void everyStripeStandsOutFromTheBody();
+    void everyListEntryShowsItsStripesSwatch();
+    void noListTextIsClippedBesideItsSwatch();
+};
+
+void LookTest::everyStripeStandsOutFromTheBody_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+void LookTest::everyStripeStandsOutFromTheBody()
+{
+    QFETCH(bool, dark);
+    const QPalette light = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(typicalDarkPalette());
+    {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+        QWidget *body = p.w(Picture1);
+        const QColor bodyColour =
+            p.main().grab().toImage().pixelColor(body->mapTo(&p.main(), QPoint(2, 2)));
+        int outlined = 0;
+        for (const StripeList &s : kStripeLists) {
+            const SelectorBand band = selectorBand(s.list);
+            for (int i = 0; i < p.combo(s.list)->count(); ++i) {
+                const auto entry = lookup(band.kind, band.palette, i);
+                p.model().setListIndex(s.list, i);
+                const QImage shot = p.main().grab().toImage();
+                const QWidget *w = p.w(s.stripe);
+                const QRect r(w->mapTo(&p.main(), QPoint(0, 0)), w->size());
+                const QColor edge = shot.pixelColor(r.left(), r.center().y());
+                const QColor next = shot.pixelColor(r.left() - 1, r.center().y());
+                const QColor wanted = toQColor(entry->colour);
+                const QString what = QStringLiteral("%1 %2 (%3) on %4")
+                                         .arg(QString::fromLatin1(s.what))
+                                         .arg(i)
+                                         .arg(wanted.name(), bodyColour.name());
+                QCOMPARE(next, bodyColour);
+                QVERIFY2(contrastRatio(edge, next) >= kDistinctContrast, qPrintable(what));
+                // The stripe's own colour is never changed, only framed.
+                QVERIFY2(shot.pixelColor(r.center()) == wanted, qPrintable(what));
+                if (contrastRatio(wanted, bodyColour) >= kDistinctContrast) {
+                    for (const QPoint at :
+                         {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
+                        QVERIFY2(shot.pixelColor(at) == wanted, qPrintable(what));
+                } else {
+                    ++outlined;
+                }
+            }
+        }
+        // Each desktop has stripes that need the outline: white and silver
+        // on the light one, black on the dark one.
+        QVERIFY(outlined > 0);
+    }
+    QApplication::setPalette(light);
+}
+
+void LookTest::everyListEntryShowsItsStripesSwatch()
+{
+    Program p;
+    for (Control c : {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8, Combo9}) {
+        QComboBox *box = p.combo(c);
+        const SelectorBand band = selectorBand(c);
+        QVERIFY(box->itemIcon(0).isNull()); // the placeholder has none
+        for (int i = 1; i < box->count(); ++i) {
+            const auto entry = lookup(band.kind, band.palette, i);
+            const QImage icon = box->itemIcon(i).pixmap(box->iconSize()).toImage();
+            const QColor inside = icon.pixelColor(icon.width() / 2, 2);
+            const QString what = box->objectName() + QLatin1Char(' ') + box->itemText(i);
+            if (box->itemText(i) == QLatin1String("No Color"))
+                QVERIFY2(inside.alpha() == 0, qPrintable(what)); // empty, crossed out
+            else
+                QVERIFY2(inside == toQColor(entry->colour), qPrintable(what));
+        }
+    }
+}
+
+void LookTest::noListTextIsClippedBesideItsSwatch()
+{
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+    auto check = [&p](Control c) {
+        QComboBox *box = p.combo(c);
+        // Closed, with the swatch of the entry shown beside the text.
+        for (int i = 0; i < box->count(); ++i) {
+            p.model().setListIndex(c, i);
+            const int needed = box->lineEdit()->fontMetrics().horizontalAdvance(box->itemText(i));
+            QVERIFY2(needed + 4 <= box->lineEdit()->width(),
+                     qPrintable(box->objectName() + QLatin1Char(' ') + box->itemText(i)));
+        }
+        // Open, every entry with its swatch.
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        for (int i = 0; i < box->count(); ++i) {
+            const QRect room = view->visualRect(view->model()->index(i, 0));
+            const int needed = view->fontMetrics().horizontalAdvance(box->itemText(i)) +
+                               box->iconSize().width() + 8;
+            QVERIFY2(needed <= room.width(),
+                     qPrintable(box->objectName() + QLatin1String(" open ") + box->itemText(i)));
+        }
+        box->hidePopup();
+    };
+    for (Control c : {Combo1, Combo2, Combo3, Combo4})
+        check(c);
+    p.model().perform(mnu5b);
+    for (Control c : {Combo8, Combo9, Combo5, Combo6, Combo7})
+        check(c);
+}
+
+QTEST_MAIN(LookTest)
+#include "tst_look.moc"
