@@ -36,6 +36,7 @@ private slots:
     void initTestCase() { configureForTests(); }
     void everyStripeStandsOutFromTheBody_data();
     void everyStripeStandsOutFromTheBody();
+    void theBodyAndStripesShowTheFocusInTheHighlightColour();
     void everyListEntryShowsItsStripesSwatch();
     void noListTextIsClippedBesideItsSwatch();
 };
@@ -93,6 +94,24 @@ void LookTest::everyStripeStandsOutFromTheBody()
         QVERIFY(outlined > 0);
     }
     QApplication::setPalette(light);
+}
+
+void LookTest::theBodyAndStripesShowTheFocusInTheHighlightColour()
+{
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+    const QColor highlight = p.main().palette().color(QPalette::Highlight);
+    for (Control c : {Picture1, Picture3, Picture4, Picture5}) {
+        p.model().setListIndex(Combo4, 2); // a gold stripe among them
+        QWidget *w = p.w(c);
+        const QPoint edge(w->width() / 2, 0);
+        const QColor before = w->grab().toImage().pixelColor(edge);
+        w->setFocus(Qt::TabFocusReason);
+        QVERIFY(w->hasFocus());
+        const QColor focused = w->grab().toImage().pixelColor(edge);
+        QVERIFY2(before != highlight, controlName(c));
+        QVERIFY2(focused == highlight, controlName(c));
+    }
 }
 
 void LookTest::everyListEntryShowsItsStripesSwatch()
