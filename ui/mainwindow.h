@@ -4,7 +4,8 @@
 // control at its twip place, mirrors every model property change into its
 // widget, and turns the user's actions into model events: picks, typing,
 // focus moves, button presses, option clicks, presses on the bare
-// background, the menu key and the close box.
+// background, the menu key and the close box. mainwindowlayout.cpp lays
+// the controls out and draws the board; mainwindow.cpp binds them.
 
 #include "windowmodel.h"
 

@@ -1,0 +1,374 @@
+// The main window's controls at their twip places, and the drawing of the
+// resistor's board under them.
+
+#include "mainwindow.h"
+
+#include "accessibility.h"
+#include "theme.h"
+#include "widgets.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace tintora::ui {
+namespace {
+
+using enum Control;
+
+QLabel *label(QWidget *parent, const QString &text, QRect geometry, FontRole role,
+              const QString &tip = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setFont(uiFont(role));
+    l->setToolTip(tip);
+    // No accessible name of its own: a label is heard by what it shows.
+    return l;
+}
+
+void setBackground(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(w->backgroundRole(), colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+template <typename W>
+W *MainWindow::add(Control c, W *w)
+{
+    m_widgets[WindowModel::index(c)] = w;
+    w->setObjectName(QString::fromLatin1(controlName(c)));
+    return w;
+}
+
+void MainWindow::build()
+{
+    setBackground(this, systemColour(palette(), SystemColour::ScrollBar));
+    // Creation order is stacking order: labels first, then the boxes, lists,
+    // frames and buttons over them.
+    buildDrawing();
+    buildResults();
+    buildSelectors();
+    buildUnits();
+    buildCommands();
+    buildMenu();
+}
+
+void MainWindow::buildDrawing()
+{
+    add(Label15, label(this, {}, twipRect(1320, 120, 2535, 375), FontRole::UnderlinedHeading));
+
+    auto *body = add(Picture1, new ColourBox(this, Qt::StrongFocus));
+    body->setGeometry(twipRect(1320, 1440, 2415, 735));
+    body->setColour(systemColour(palette(), SystemColour::ScrollBar));
+    body->setAccessibleName(QStringLiteral("Resistor body"));
+
+    const struct {
+        Control control;
+        QWidget *parent;
+        int x;
+        const char *tip;
+    } stripes[] = {
+        {Label17, body, 1440 - 1320, "Band 1"}, {Picture3, this, 1800, "Band 2"},
+        {Picture4, this, 2160, "Band 3"},       {Picture5, this, 2520, " Band 4"},
+        {Label14, body, 3360 - 1320, "Band 5"},
+    };
+    for (const auto &s : stripes) {
+        const bool onBody = s.parent == body;
+        auto *stripe =
+            add(s.control, new ColourBox(s.parent, onBody ? Qt::NoFocus : Qt::StrongFocus));
+        stripe->setGeometry(twipRect(s.x, onBody ? 0 : 1440, 255, 735));
+        stripe->setToolTip(QString::fromLatin1(s.tip));
+        stripe->setSurround(body->colour());
+    }
+}
+
+void MainWindow::buildResults()
+{
+    const struct {
+        const char *name;
+        const char *text;
+        QRect geometry;
+        FontRole font;
+        Qt::Alignment alignment;
+        const char *tip;
+        Control control;
+    } labels[] = {
+        {"Label7", "Average Value of Resistance :", twipRect(120, 3840, 3255, 255),
+         FontRole::UnderlinedHeading, Qt::AlignLeft, "Average Value of Resistance", Form1m},
+        {"Label8", "Ohms", twipRect(1920, 4440, 1095, 375), FontRole::Bold, Qt::AlignLeft, "Units",
+         Label8},
+        {"Label9", "+ / -", twipRect(2745, 4365, 615, 375), FontRole::Heading, Qt::AlignHCenter,
+         "Change in Value", Form1m},
+        {"Label10", "%", twipRect(3885, 4365, 495, 375), FontRole::Heading, Qt::AlignHCenter,
+         "Percentage Change in Resistance Value", Form1m},
+        {"Label5", "Resistance Range From :", twipRect(120, 5040, 2895, 255),
+         FontRole::UnderlinedHeading, Qt::AlignLeft, "Resistance Range", Form1m},
+        {"Label6", "To", twipRect(1920, 5595, 375, 375), FontRole::Bold, Qt::AlignHCenter, "",
+         Form1m},
+        {"Label11", "Ohms", twipRect(4440, 5640, 615, 255), FontRole::Bold, Qt::AlignLeft, "",
+         Label11},
+    };
+    for (const auto &l : labels) {
+        QLabel *w = label(this, QString::fromLatin1(l.text), l.geometry, l.font,
+                          QString::fromLatin1(l.tip));
+        w->setObjectName(QString::fromLatin1(l.name));
+        w->setAlignment(l.alignment | Qt::AlignTop);
+        if (l.control != Form1m)
+            add(l.control, w);
+    }
+    // Each result field is labelled by its heading.
+    const struct {
+        const char *heading;
+        Control field;
+    } headings[] = {{"Label7", Text3}, {"Label9", Text4}, {"Label5", Text1}, {"Label6", Text2}};
+
+    const struct {
+        Control control;
+        QRect geometry;
+        const char *tip;
+    } fields[] = {
+        {Text3, twipRect(120, 4320, 1695, 375), "Average Value Of Resistance"},
+        {Text4, twipRect(3360, 4320, 615, 375), "Percentage Change in Resistance"},
+        {Text1, twipRect(120, 5520, 1695, 375), "Minmum Value of Resistance "},
+        {Text2, twipRect(2640, 5520, 1695, 375), "Maximum Value of Resistance "},
+    };
+    const QColor fieldColour = systemColour(palette(), SystemColour::WindowFrame);
+    for (const auto &f : fields) {
+        auto *field = add(f.control, new EditField(this));
+        field->setGeometry(f.geometry);
+        field->setFont(uiFont(FontRole::Bold));
+        field->setAlignment(Qt::AlignCenter);
+        field->setToolTip(QString::fromLatin1(f.tip));
+        QPalette p = field->palette();
+        p.setColor(QPalette::Base, fieldColour);
+        p.setColor(QPalette::Text, legibleOn(QColor(255, 0, 0), fieldColour));
+        field->setPalette(p);
+    }
+    for (const auto &h : headings)
+        findChild<QLabel *>(QString::fromLatin1(h.heading))->setBuddy(widget(h.field));
+}
+
+void MainWindow::buildSelectors()
+{
+    auto *frame = add(Frame1, new QGroupBox(this));
+    frame->setGeometry(twipRect(5040, 360, 2655, 5050));
+    frame->setToolTip(QStringLiteral(" Select Band from below list"));
+    frame->setAccessibleName(QStringLiteral("Select Band"));
+    setBackground(frame, systemColour(palette(), SystemColour::ScrollBar));
+
+    const struct {
+        int y;
+        const char *name;
+        const char *caption;
+        int captionWidth;
+        Control label;
+        Control carbon;
+        Control metal;
+    } rows[] = {
+        {960, "Label1", "First Band", 2055, Form1m, Combo1, Combo8},
+        {1920, "Label2", "Second Band", 2295, Form1m, Combo2, Combo9},
+        {3000, "Label3", "Third Band", 2175, Form1m, Combo3, Combo5},
+        {3960, "Label4", "Forth Band", 2175, Form1m, Combo4, Combo6},
+        {4920, "Label13", "Fifth Band", 2175, Label13, Form1m, Combo7},
+    };
+    for (const auto &r : rows) {
+        QLabel *caption = label(frame, QString::fromLatin1(r.caption),
+                                twipRect(240, r.y - 360, r.captionWidth, 255), FontRole::Regular);
+        caption->setObjectName(QString::fromLatin1(r.name));
+        if (r.label != Form1m)
+            add(r.label, caption);
+        m_captionRows.push_back({caption, r.carbon, r.metal});
+    }
+
+    const struct {
+        Control control;
+        const char *tip;
+        const char *name;
+    } selectors[] = {
+        {Combo1, "Color Code of First Band.", "First Band"},
+        {Combo2, "Color Code of Second Band.", "Second Band"},
+        {Combo3, "Color Code of Third Band.", "Third Band"},
+        {Combo4, " Color Code of Fourth Band.", "Fourth Band"},
+        {Combo8, "Color Code of First Band.", "First Band"},
+        {Combo9, "Color Code of Second Band.", "Second Band"},
+        {Combo5, "Color Code of Third Band.", "Third Band"},
+        {Combo6, "Color Code of Fourth Band", "Fourth Band"},
+        {Combo7, "Color Code of Fifth Band", "Fifth Band"},
+    };
+    const QColor carbonColour = systemColour(palette(), SystemColour::CaptionText);
+    for (const auto &s : selectors) {
+        int y = 0;
+        for (const auto &r : rows)
+            if (r.carbon == s.control || r.metal == s.control)
+                y = r.y;
+        auto *combo = add(s.control, new QComboBox(frame));
+        combo->setEditable(true);
+        combo->setLineEdit(new EditField(combo));
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->setMaxVisibleItems(13);
+        combo->setIconSize(QSize(10, 10));
+        combo->setGeometry(twipRect(240, y, 2175, 315));
+        combo->setToolTip(QString::fromLatin1(s.tip));
+        combo->setAccessibleName(QString::fromLatin1(s.name));
+        if (s.control >= Combo1 && s.control <= Combo4) {
+            QPalette p = combo->palette();
+            p.setColor(QPalette::Base, carbonColour);
+            combo->setPalette(p);
+        }
+    }
+}
+
+void MainWindow::buildUnits()
+{
+    auto *frame = new QGroupBox(QStringLiteral(" Unit "), this);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setGeometry(twipRect(7920, 360, 2055, 2175));
+    frame->setToolTip(QStringLiteral("Select precision of Unit"));
+    frame->setAccessibleName(QStringLiteral("Unit"));
+    setBackground(frame, systemColour(palette(), SystemColour::ScrollBar));
+
+    const struct {
+        Control carbon;
+        Control metal;
+        const char *caption;
+        QRect inFrame;
+        QRect onWindow;
+        const char *tip;
+    } options[] = {
+        {Option1_0, Option1_1, "Ohms", twipRect(240, 360, 735, 375), twipRect(8160, 720, 855, 375),
+         "Click to select Ohms as precision Unit"},
+        {Option2_0, Option2_1, "Kilo Ohms", twipRect(240, 960, 1155, 255),
+         twipRect(8160, 1320, 1095, 255), " Click to select Kilo Ohms as precision Unit"},
+        {Option3_0, Option3_1, "Mega Ohms", twipRect(240, 1560, 1215, 255),
+         twipRect(8160, 1920, 1215, 255), " Click to select Mega Ohms as precision Unit"},
+    };
+    // Each group is its own exclusive button group: left to Qt's automatic
+    // grouping, the metal film options on the window would count the carbon
+    // film ones in the frame as siblings, and a click on the selected metal
+    // film option would clear its mark.
+    auto *carbonGroup = new QButtonGroup(this);
+    auto *metalGroup = new QButtonGroup(this);
+    for (const auto &o : options) {
+        auto *carbon = add(o.carbon, new QRadioButton(QString::fromLatin1(o.caption), frame));
+        carbonGroup->addButton(carbon);
+        carbon->setGeometry(o.inFrame);
+        carbon->setToolTip(QString::fromLatin1(o.tip));
+        carbon->setAccessibleName(QString::fromLatin1(o.caption));
+        // Left unfilled: the frame's own background shows, as it would in a
+        // frame of that colour.
+    }
+    // The metal film group lies on the window, over its carbon twins.
+    for (const auto &o : options) {
+        auto *metal = add(o.metal, new QRadioButton(QString::fromLatin1(o.caption), this));
+        metalGroup->addButton(metal);
+        metal->setGeometry(o.onWindow);
+        metal->setToolTip(QString::fromLatin1(o.tip));
+        metal->setAccessibleName(QString::fromLatin1(o.caption));
+        setBackground(metal, palette().color(QPalette::Button));
+    }
+}
+
+void MainWindow::buildCommands()
+{
+    const int ys[] = {2880, 3600, 4320, 5040};
+    for (int i = 0; i < 4; ++i) {
+        const int y = ys[i];
+        auto *shadow = new QLabel(this);
+        shadow->setObjectName(QStringLiteral("Label12(%1)").arg(i));
+        shadow->setGeometry(twipRect(7965, y + 30, 2025, 480));
+        setLeftOutOfAccessibility(shadow, true); // decoration
+        setBackground(shadow, systemColour(palette(), SystemColour::DarkShadow3D));
+    }
+    const struct {
+        Control control;
+        int y;
+        const char *caption;
+        const char *tip;
+        const char *name;
+    } buttons[] = {
+        {Rescmd, 2880, "&Resistance", "Click to View Resistance Value", "Resistance"},
+        {res5, 2880, "&Resistance", "", "Resistance"},
+        {clrcmd, 3600, "&Clear", "Click To Enter New Band", "Clear"},
+        {clr5, 3600, "&Clear", "", "Clear"},
+        {exitcmd, 4320, "&Help", "HELP", "Help"},
+        {helpcmd, 5040, "&Exit", "Click to Exit ", "Exit"},
+    };
+    for (const auto &b : buttons) {
+        auto *button = add(b.control, new CommandButton(QString::fromLatin1(b.caption), this));
+        button->setGeometry(twipRect(7920, b.y, 2055, 495));
+        button->setToolTip(QString::fromLatin1(b.tip));
+        button->setAccessibleName(QString::fromLatin1(b.name));
+    }
+}
+
+void MainWindow::buildMenu()
+{
+    m_popup = new QMenu(this);
+    m_popup->setFont(uiFont(FontRole::Regular));
+    const struct {
+        Control control;
+        const char *text;
+    } entries[] = {
+        {mnurec, "Carbon Film Resistor "}, {mnu5b, "Metal Film Resistor"}, {Form1m, nullptr},
+        {mnuresi, "Resistance"},           {mnures5, "Resistance"},        {mnuclear, "Clear"},
+    };
+    for (const auto &e : entries) {
+        if (!e.text) {
+            m_popup->addSeparator(); // mnui
+            continue;
+        }
+        QAction *action = m_popup->addAction(QString::fromLatin1(e.text));
+        m_actions[WindowModel::index(e.control)] = action;
+        connect(action, &QAction::triggered, this,
+                [this, c = e.control] { deliver([&] { m_model.raise(c, Event::Click); }); });
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    auto line = [&painter](const QColor &colour, int width, int x1, int y1, int x2, int y2) {
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(px(x1), px(y1), px(x2), px(y2));
+    };
+
+    // The frame round the drawing, drawn inside its corners.
+    const QColor frameColour = systemColour(palette(), SystemColour::Menu);
+    line(frameColour, 3, 120, 360 + 15, 4800, 360 + 15);
+    line(frameColour, 3, 4800 - 15, 360, 4800 - 15, 3600);
+    line(frameColour, 3, 120, 3720 - 15, 4800, 3720 - 15);
+    line(frameColour, 3, 120 + 15, 3600, 120 + 15, 360);
+
+    // Shape1: the light yellow board the resistor lies on.
+    const QColor board(255, 255, 192);
+    const QRect shape = twipRect(240, 480, 4455, 3015);
+    painter.fillRect(shape, board);
+    painter.setPen(QPen(systemColour(palette(), SystemColour::InactiveCaption), 3, Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(shape.adjusted(1, 1, -2, -2));
+
+    // Leads and body outline lie on the board, so they must show against it.
+    const QColor ink = legibleOn(systemColour(palette(), SystemColour::WindowText), board);
+    line(ink, 5, 720, 1800, 1320, 1800);
+    line(ink, 5, 720, 1800, 720, 2760);
+    line(QColor(0, 0, 0), 5, 3600, 1800, 4200, 1800);
+    line(QColor(0, 0, 0), 5, 4200, 1800, 4200, 2760);
+    line(ink, 7, 1320, 1440, 1320, 2160);
+    line(ink, 7, 3720, 1440, 3720, 2160);
+    line(ink, 3, 1320, 1440, 3720, 1440);
+    line(ink, 3, 1320, 2160, 3720, 2160);
+}
+
+} // namespace tintora::ui
