@@ -104,15 +104,22 @@ public:
     }
 
     // Tab (or Shift+Tab) from where the focus is.
+    // Tab (or Shift+Tab): the control being left hears LostFocus first,
+    // then the next control that can take the focus after that is chosen.
     void tab(bool forward)
     {
+        if (focus)
+            model.raise(*focus, Event::LostFocus);
         const auto &order = model.tabOrder();
         const auto n = static_cast<int>(order.size());
         int at = focus ? model.tabPosition(*focus) : -1;
         for (int step = 0; step < n; ++step) {
             at = ((forward ? at + 1 : at - 1) % n + n) % n;
-            if (canFocus(order[static_cast<std::size_t>(at)])) {
-                moveFocus(order[static_cast<std::size_t>(at)]);
+            const Control next = order[static_cast<std::size_t>(at)];
+            if (canFocus(next)) {
+                // Staying put, with nowhere else to go, is a GotFocus too.
+                focus = next;
+                model.raise(next, Event::GotFocus);
                 return;
             }
         }
@@ -120,9 +127,23 @@ public:
 
     void focusFirst()
     {
-        focus.reset();
-        tab(true);
+        for (Control c : model.tabOrder()) {
+            if (canFocus(c)) {
+                moveFocus(c);
+                return;
+            }
+        }
     }
+
+    // Once an event is over, a focus that its handling hid goes to the
+    // first band list of the type on show.
+    void settleFocus()
+    {
+        if (std::exchange(refocus, false))
+            moveFocus(carbonShown() ? Combo1 : Combo8);
+    }
+
+    bool refocus = false;
 
     // A press with the mouse or the access key: the focus first, then
     // Click only if the button still can be pressed.
@@ -176,12 +197,17 @@ public:
     std::string decimalSeparator() override { return "."; }
 
 private:
-    // Hiding or disabling the focused control moves the focus on at once,
-    // inside the handler that did it, as the toolkit does.
+    // As the window does: a focused Resistance button that a calculation
+    // disables hands the focus to the average value at once; a focused
+    // control that is hidden lets it go until the event is over.
     void onChange(Control c, Property p)
     {
-        if (focus == c && (p == Property::Visible || p == Property::Enabled) && !canFocus(c))
-            tab(true);
+        if (focus != c || canFocus(c))
+            return;
+        if (p == Property::Enabled && (c == Rescmd || c == res5))
+            moveFocus(Text3);
+        else if (p == Property::Visible)
+            refocus = true;
     }
 };
 
@@ -477,6 +503,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         if (w.ended)
             break;
+        w.settleFocus();
         checkInvariants(w, before, resistance);
         if (clear)
             checkCleared(w);
