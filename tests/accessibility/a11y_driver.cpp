@@ -90,6 +90,14 @@ int main(int argc, char *argv[])
         } else if (step == "metal") {
             key(Qt::Key_Menu);
             takeMenuEntry(QStringLiteral("Metal Film Resistor"));
+        } else if (step == "help") {
+            key(Qt::Key_H, Qt::AltModifier);
+            if (!QTest::qWaitForWindowActive(desktop.helpWindow()))
+                std::cerr << "the help window never became active\n";
+        } else if (step == "help-closed") {
+            key(Qt::Key_Escape);
+            if (!QTest::qWaitForWindowActive(&main))
+                std::cerr << "the main window never became active again\n";
         } else if (step == "exit") {
             key(Qt::Key_E, Qt::AltModifier);
         }

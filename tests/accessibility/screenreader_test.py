@@ -100,16 +100,17 @@ def find_app():
     raise SystemExit("Tintora never appeared on the accessibility bus")
 
 
-def window(app, role):
+def window(app, role, name=None):
     for i in range(app.childCount):
         child = app.getChildAtIndex(i)
         if child is not None and child.getRole() == role and showing(child):
-            return child
+            if name is None or child.name == name:
+                return child
     return None
 
 
 def main_tree(app):
-    frame = window(app, pyatspi.ROLE_FRAME)
+    frame = window(app, pyatspi.ROLE_FRAME, "Tintora V 1.2")
     check(frame is not None, "the main window has a window (frame) role")
     return [n for n in walk(frame) if showing(n)] if frame else []
 
@@ -147,7 +148,7 @@ def run(command):
     app = find_app()
 
     nodes = main_tree(app)
-    check(window(app, pyatspi.ROLE_FRAME).name == "Tintora V 1.2", "the main window's name")
+    check(window(app, pyatspi.ROLE_FRAME, "Tintora V 1.2") is not None, "the main window's name")
     check("Carbon Film Resistor" in names(nodes, pyatspi.ROLE_LABEL), "the type title is heard")
     check_lists(nodes, [("First Band", "Select Band"), ("Second Band", "Select Band"),
                         ("Third Band", "Select Band"), ("Forth Band", "Select Band")])
@@ -185,6 +186,16 @@ def run(command):
     check(units == ["Ohms", "Kilo Ohms", "Mega Ohms"],
           "only the unit group that can be seen is offered, found %s" % units)
     check_no_decoration(nodes)
+
+    driver.step("help")
+    help_window = window(app, pyatspi.ROLE_FRAME, "How To Use")
+    check(help_window is not None, "the help window has a window role and its caption")
+    if help_window is not None:
+        texts = [n for n in walk(help_window) if n.getRole() == pyatspi.ROLE_TEXT]
+        check(len(texts) == 1 and text_of(texts[0]).startswith("***   Tintora  ***"),
+              "the help text is there to read")
+    driver.step("help-closed")
+    check(window(app, pyatspi.ROLE_FRAME, "How To Use") is None, "Escape closed the help window")
 
     driver.step("exit")
     dialog = window(app, pyatspi.ROLE_DIALOG)
