@@ -23,6 +23,8 @@ public:
     void unloadWindow(Window) override {}
     void endProgram() override {}
     std::string decimalSeparator() override { return "."; }
+    void resultsShown() override {}
+    void resistanceRefused(const std::string &) override {}
 };
 
 struct Session {

@@ -1,6 +1,7 @@
 #include "calculator.h"
 
 #include "resistance.h"
+#include "spokentext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,6 +215,10 @@ void Calculator::onLoad()
     int position = 0;
     for (Control c : {Combo1, Combo2, Combo3, Combo4, Option1_0, Option2_0, Option3_0})
         m_model.setTabPosition(c, position++);
+    // The metal film bands follow each other too: its first two lists come
+    // just before its third, not after the whole window.
+    m_model.setTabPosition(Combo8, m_model.tabPosition(Combo5));
+    m_model.setTabPosition(Combo9, m_model.tabPosition(Combo5));
 
     for (Control c : kCarbonSelectors)
         m_model.setListIndex(c, 0);
@@ -251,14 +256,18 @@ void Calculator::onUnitOptionClick()
             setPair(*type, false);
 }
 
+bool showsPickedColour(const WindowModel &model, Control selector)
+{
+    const int i = model.listIndex(selector);
+    const auto &items = model.items(selector);
+    return i >= 1 && i < static_cast<int>(items.size()) &&
+           model.text(selector) == items[static_cast<std::size_t>(i)];
+}
+
 bool Calculator::bandsChosen(const TypeWiring &type) const
 {
-    return std::ranges::all_of(type.selectors, [this](Control c) {
-        const int i = m_model.listIndex(c);
-        const auto &items = m_model.items(c);
-        return i >= 1 && i < static_cast<int>(items.size()) &&
-               m_model.text(c) == items[static_cast<std::size_t>(i)];
-    });
+    return std::ranges::all_of(type.selectors,
+                               [this](Control c) { return showsPickedColour(m_model, c); });
 }
 
 bool Calculator::anyPlaceholder(const TypeWiring &type) const
@@ -280,6 +289,7 @@ void Calculator::onResistance(const TypeWiring &type)
     // never computed.
     if (!bandsChosen(type)) {
         setPair(type, false);
+        m_requests.resistanceRefused(resistanceRefusal(m_model));
         return;
     }
     m_requests.beep();
@@ -327,6 +337,7 @@ void Calculator::onResistance(const TypeWiring &type)
     m_model.setText(Text2, resultText(m_state.maximumValue, separator));
 
     setPair(type, false);
+    m_requests.resultsShown();
 }
 
 void Calculator::resetResults()
@@ -420,6 +431,7 @@ void Calculator::onMenuCarbonResistance()
 {
     if (!bandsChosen(kCarbon)) {
         setPair(kCarbon, false);
+        m_requests.resistanceRefused(resistanceRefusal(m_model));
         return;
     }
     m_requests.beep();

@@ -37,6 +37,10 @@ struct SelectorBand {
 };
 SelectorBand selectorBand(Control selector);
 
+// True when the selector shows a colour picked from its list, not a
+// placeholder or a typed text.
+bool showsPickedColour(const WindowModel &model, Control selector);
+
 class Calculator {
 public:
     // Takes over the model's event handler for as long as it lives.

@@ -36,6 +36,12 @@ public:
     virtual void endProgram() = 0;
 
     virtual std::string decimalSeparator() = 0;
+
+    // A Resistance command has just shown new results.
+    virtual void resultsShown() = 0;
+    // A Resistance command could not compute; the reason is one sentence
+    // for the user.
+    virtual void resistanceRefused(const std::string &reason) = 0;
 };
 
 // Where a window goes to sit in the middle of the screen: the difference is

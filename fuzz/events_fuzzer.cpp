@@ -195,6 +195,12 @@ public:
     }
     void endProgram() override { ended = true; }
     std::string decimalSeparator() override { return "."; }
+    void resultsShown() override {}
+    void resistanceRefused(const std::string &reason) override
+    {
+        if (reason.empty())
+            std::abort(); // a refusal must always say why
+    }
 
 private:
     // As the window does: a focused Resistance button that a calculation

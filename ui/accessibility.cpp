@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QVariant>
 #include <QWidget>
@@ -75,6 +76,29 @@ public:
     }
 };
 
+// A result field is heard as one phrase, its heading, value and unit
+// ("Maximum value of resistance 4.935 KOhm"): a static text that takes the
+// focus. Offering the field's editable text as well makes readers speak
+// the number again, cut, and lose the focus to its caret events.
+class ResultFieldAccessible final : public QAccessibleWidget {
+public:
+    explicit ResultFieldAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return {}; // the tooltip would only repeat the heading
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
@@ -85,9 +109,14 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new FilteredWidget(w, QAccessible::Window);
     if (className == QLatin1String("tintora::ui::DisclaimerWindow"))
         return new DisclaimerAccessible(static_cast<DisclaimerWindow *>(w));
+    if (className == QLatin1String("tintora::ui::ResultField"))
+        return new ResultFieldAccessible(w);
+    if (className == QLatin1String("tintora::ui::Announcer"))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (className == QLatin1String("tintora::ui::ColourBox"))
         return new QAccessibleWidget(w, QAccessible::Graphic);
-    if (className == QLatin1String("QGroupBox"))
+    if (className == QLatin1String("QGroupBox") ||
+        className == QLatin1String("tintora::ui::OptionGroup"))
         return new FilteredWidget(w, QAccessible::Grouping);
     return nullptr;
 }
@@ -97,6 +126,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 void installAccessibility()
 {
     QAccessible::installFactory(factory);
+    // The result fields' edits still report their text changes, which the
+    // bridge drops with a warning since they offer no text to read.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
 }
 
 void setLeftOutOfAccessibility(QWidget *widget, bool leftOut)

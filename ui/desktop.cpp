@@ -88,6 +88,16 @@ QPoint keptOnScreen(QPoint topLeft, QSize outer, QRect available)
     return topLeft;
 }
 
+void Desktop::resultsShown()
+{
+    m_main->resultsShown();
+}
+
+void Desktop::resistanceRefused(const std::string &reason)
+{
+    m_main->announce(QString::fromStdString(reason));
+}
+
 void Desktop::beep()
 {
     ++m_beeps;

@@ -55,6 +55,8 @@ public:
     void unloadWindow(Window window) override;
     void endProgram() override;
     std::string decimalSeparator() override;
+    void resultsShown() override;
+    void resistanceRefused(const std::string &reason) override;
 
 signals:
     void ended();

@@ -55,6 +55,13 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
                    legibleOn(systemColour(palette(), SystemColour::HighlightedText),
                              palette().color(QPalette::Window)));
     m_download->setPalette(light);
+
+    // A reader speaks the whole notice when the window appears: the
+    // dialog's description holds it, and the download line is tied to the
+    // text box so that it is not read on its own instead.
+    m_download->setBuddy(m_text);
+    setAccessibleDescription(m_heading->text() + QStringLiteral(". ") + disclaimerText() +
+                             QLatin1Char(' ') + m_download->text().simplified());
 }
 
 QString DisclaimerWindow::disclaimerText()

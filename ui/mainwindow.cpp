@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "calculator.h"
+#include "spokentext.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +24,9 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QWindow>
+
+#include <memory>
 
 namespace tintora::ui {
 namespace {
@@ -60,6 +65,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setAccessibleName(windowTitle());
 
     build();
+    m_announcer = new Announcer(this);
     for (std::size_t i = 0; i < kControlCount; ++i)
         for (Property p : {Property::Items, Property::Text, Property::ListIndex, Property::Visible,
                            Property::Enabled, Property::Colour, Property::Height, Property::Value})
@@ -94,10 +100,6 @@ void MainWindow::bindInputs()
                 mirror(c, Property::ListIndex);
                 mirror(c, Property::Text);
             });
-        } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
-            // Typed results are kept only so that the next result replaces them.
-            connect(field, &QLineEdit::textEdited, this,
-                    [this, c](const QString &text) { m_model.setText(c, text.toStdString()); });
         } else if (auto *option = qobject_cast<QRadioButton *>(w)) {
             connect(option, &QRadioButton::clicked, this, [this, c] {
                 deliver([&] {
@@ -110,9 +112,10 @@ void MainWindow::bindInputs()
                     if (optionGroup(static_cast<Control>(i)) == optionGroup(c))
                         mirror(static_cast<Control>(i), Property::Value);
             });
-        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
-            connect(button, &QPushButton::clicked, this,
-                    [this, c] { deliver([&] { m_model.raise(c, Event::Click); }); });
+        } else if (auto *button = qobject_cast<CommandButton *>(w)) {
+            connect(button, &QPushButton::clicked, this, [this, c] { deliverClick(c); });
+            if (c == Rescmd || c == res5)
+                connect(button, &CommandButton::pressRefused, this, [this] { refuseResistance(); });
         }
     }
     m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
@@ -123,6 +126,64 @@ void MainWindow::bindInputs()
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, [this] { openMenuFromKeyboard(); });
     }
+    m_popup->installEventFilter(this);
+}
+
+void MainWindow::deliverClick(Control c)
+{
+    deliver([&] {
+        m_model.raise(c, Event::Click);
+        // A new type or a clean slate starts at its first band, wherever
+        // the focus was.
+        if (c == mnu5b || c == mnurec || c == clrcmd || c == clr5 || c == mnuclear)
+            m_refocus = true;
+    });
+}
+
+void MainWindow::resultsShown()
+{
+    m_focusResults = true;
+    if (m_delivering == 0)
+        deliver([] {});
+}
+
+void MainWindow::announce(const QString &sentence)
+{
+    m_announcer->say(sentence);
+}
+
+void MainWindow::refuseResistance()
+{
+    announce(QString::fromStdString(resistanceRefusal(m_model)));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The Resistance access key of a button that cannot be pressed now
+    // reaches the window; say why nothing happens.
+    const bool carbon = m_model.isVisible(Rescmd);
+    if (event->key() == Qt::Key_R && (event->modifiers() & Qt::AltModifier) &&
+        !m_model.isEnabled(carbon ? Rescmd : res5)) {
+        refuseResistance();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return on a Resistance entry that cannot run: say why.
+    if (watched == m_popup && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QAction *active = m_popup->activeAction();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && active &&
+            !active->isEnabled() && (active == action(mnuresi) || active == action(mnures5))) {
+            m_popup->close();
+            refuseResistance();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 std::optional<Control> MainWindow::controlOf(const QWidget *w) const
@@ -180,8 +241,12 @@ void MainWindow::deliver(const std::function<void()> &event)
 {
     ++m_delivering;
     event();
-    if (--m_delivering == 0 && std::exchange(m_refocus, false))
+    if (--m_delivering != 0)
+        return;
+    if (std::exchange(m_refocus, false))
         focusFirstBandList();
+    if (std::exchange(m_focusResults, false) && isVisible())
+        widget(Text3)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::releaseFocusFrom(QWidget *w)
@@ -205,7 +270,7 @@ void MainWindow::focusFirstBandList()
     // The first band of the type on show, wherever it sits in the tab order.
     auto *combo = static_cast<QComboBox *>(widget(m_model.isVisible(Combo1) ? Combo1 : Combo8));
     combo->setFocus(Qt::TabFocusReason);
-    combo->lineEdit()->selectAll();
+    static_cast<EditField *>(combo->lineEdit())->replaceOnTyping();
 }
 
 void MainWindow::updateCaptionBuddies()
@@ -219,13 +284,11 @@ void MainWindow::updateCaptionBuddies()
 
 void MainWindow::updateResultNames()
 {
-    // Each result is heard with its unit, and follows it when it changes.
-    const QString average = QString::fromStdString(m_model.text(Label8));
-    const QString range = QString::fromStdString(m_model.text(Label11));
-    widget(Text3)->setAccessibleName(QStringLiteral("Average value of resistance in ") + average);
-    widget(Text1)->setAccessibleName(QStringLiteral("Minimum value of resistance in ") + range);
-    widget(Text2)->setAccessibleName(QStringLiteral("Maximum value of resistance in ") + range);
-    widget(Text4)->setAccessibleName(QStringLiteral("Tolerance in %"));
+    // Each result is heard whole, with its heading and unit; the average
+    // value, where the focus goes after a calculation, with all of them.
+    widget(Text3)->setAccessibleName(QString::fromStdString(calculationSummary(m_model)));
+    for (Control c : {Text4, Text1, Text2})
+        widget(c)->setAccessibleName(QString::fromStdString(resultPhrase(m_model, c)));
 }
 
 void MainWindow::updateStripeName(Control stripe)
@@ -305,6 +368,7 @@ void MainWindow::mirror(Control c, Property p)
         } else if (auto *field = qobject_cast<QLineEdit *>(w)) {
             if (field->text() != text)
                 field->setText(text);
+            updateResultNames();
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             l->setText(text);
             if (c == Label8 || c == Label11)
@@ -320,6 +384,7 @@ void MainWindow::mirror(Control c, Property p)
         if (isSelector(c))
             updateCaptionBuddies();
         if (optionGroup(c) == 1) {
+            m_metalUnits->setVisible(s.visible);
             // The metal film options cover their carbon film twins, which
             // then can be neither reached nor heard.
             QWidget *twin = widget(static_cast<Control>(WindowModel::index(c) - 3));
@@ -382,7 +447,7 @@ void MainWindow::focusFirstControl()
             w->setFocus(Qt::TabFocusReason);
             // As tabbing in does, so that typing replaces the placeholder.
             if (auto *combo = qobject_cast<QComboBox *>(w))
-                combo->lineEdit()->selectAll();
+                static_cast<EditField *>(combo->lineEdit())->replaceOnTyping();
             return;
         }
     }
@@ -414,12 +479,14 @@ void MainWindow::openMenuFromKeyboard()
     QWidget *focused = focusWidget();
     const QPoint local = focused ? focused->mapTo(this, focused->rect().center()) : rect().center();
     m_popupAt = mapToGlobal(local);
+    m_menuByKeyboard = true;
     deliver([&] {
         m_model.raise(Form1m, Event::MouseDown,
                       EventArgs{.button = static_cast<int>(MouseButton::Right),
                                 .x = static_cast<double>(twips(local.x())),
                                 .y = static_cast<double>(twips(local.y()))});
     });
+    m_menuByKeyboard = false;
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
@@ -439,6 +506,36 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 void MainWindow::showPopupMenu()
 {
     m_popup->popup(m_popupAt);
+    if (std::exchange(m_menuByKeyboard, false)) {
+        // From the keyboard the first entry is active at once, so that a
+        // reader hears it and one Return runs it. It is made active once
+        // the menu holds the keyboard: before that, the reader would hear
+        // the main window come back over it.
+        QMenu *menu = m_popup;
+        const auto activateFirst = [menu] {
+            for (QAction *entry : menu->actions()) {
+                if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+                    menu->setActiveAction(entry);
+                    return;
+                }
+            }
+        };
+        if (QGuiApplication::focusWindow() == menu->windowHandle()) {
+            activateFirst();
+        } else {
+            auto connection = std::make_shared<QMetaObject::Connection>();
+            *connection = connect(qApp, &QGuiApplication::focusWindowChanged, menu,
+                                  [menu, activateFirst, connection](QWindow *now) {
+                                      if (now != menu->windowHandle() || !menu->isVisible())
+                                          return;
+                                      disconnect(*connection);
+                                      activateFirst();
+                                  });
+            connect(
+                menu, &QMenu::aboutToHide, menu, [connection] { disconnect(*connection); },
+                Qt::SingleShotConnection);
+        }
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

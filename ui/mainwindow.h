@@ -22,6 +22,8 @@ class QMenu;
 
 namespace tintora::ui {
 
+class Announcer;
+
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,15 @@ public:
     QMenu *popupMenu() const { return m_popup; }
     void showPopupMenu();
     void focusFirstControl();
+
+    // A calculation has shown its results: once the user's action is over,
+    // the focus is on the average value, which is heard with all of them.
+    void resultsShown();
+    // Tells a screen reader, without moving the focus.
+    void announce(const QString &sentence);
+    // Why the Resistance command on show does not compute, told as a
+    // press on it that cannot go on.
+    void refuseResistance();
 
 signals:
     void closeRequested();
@@ -70,11 +81,14 @@ private:
     // Runs a user's action on the model; once the outermost one is over,
     // the focus goes where it should if the action hid the focused control.
     void deliver(const std::function<void()> &event);
+    void deliverClick(Control c);
     void releaseFocusFrom(QWidget *w);
     void focusFirstBandList();
     void updateCaptionBuddies();
     void updateResultNames();
     void updateStripeName(Control stripe);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
     struct CaptionRow {
         QLabel *caption;
@@ -90,6 +104,10 @@ private:
     std::optional<Control> m_focus;
     std::optional<Control> m_lostEarly; // LostFocus raised before Tab moved on
     bool m_refocus = false;
+    bool m_focusResults = false;
+    bool m_menuByKeyboard = false;
+    QWidget *m_metalUnits = nullptr;
+    Announcer *m_announcer = nullptr;
     int m_delivering = 0;
     std::vector<CaptionRow> m_captionRows;
     QMetaObject::Connection m_focusConnection;

@@ -126,12 +126,6 @@ void MainWindow::buildResults()
         if (l.control != Form1m)
             add(l.control, w);
     }
-    // Each result field is labelled by its heading.
-    const struct {
-        const char *heading;
-        Control field;
-    } headings[] = {{"Label7", Text3}, {"Label9", Text4}, {"Label5", Text1}, {"Label6", Text2}};
-
     const struct {
         Control control;
         QRect geometry;
@@ -144,7 +138,9 @@ void MainWindow::buildResults()
     };
     const QColor fieldColour = systemColour(palette(), SystemColour::WindowFrame);
     for (const auto &f : fields) {
-        auto *field = add(f.control, new EditField(this));
+        // Heard by a phrase of its own that names its heading and unit,
+        // not by the heading label beside it.
+        auto *field = add(f.control, new ResultField(this));
         field->setGeometry(f.geometry);
         field->setFont(uiFont(FontRole::Bold));
         field->setAlignment(Qt::AlignCenter);
@@ -154,8 +150,6 @@ void MainWindow::buildResults()
         p.setColor(QPalette::Text, legibleOn(QColor(255, 0, 0), fieldColour));
         field->setPalette(p);
     }
-    for (const auto &h : headings)
-        findChild<QLabel *>(QString::fromLatin1(h.heading))->setBuddy(widget(h.field));
 }
 
 void MainWindow::buildSelectors()
@@ -221,6 +215,13 @@ void MainWindow::buildSelectors()
         combo->setGeometry(twipRect(240, y, 2175, 315));
         combo->setToolTip(QString::fromLatin1(s.tip));
         combo->setAccessibleName(QString::fromLatin1(s.name));
+        // The first band is where the focus lands at start and after every
+        // switch: a reader hears the type on show with it.
+        if (s.control == Combo1 || s.control == Combo8)
+            combo->setAccessibleDescription(QString::fromLatin1(s.control == Combo1
+                                                                    ? "Carbon Film Resistor. "
+                                                                    : "Metal Film Resistor. ") +
+                                            combo->toolTip());
         if (s.control >= Combo1 && s.control <= Combo4) {
             QPalette p = combo->palette();
             p.setColor(QPalette::Base, carbonColour);
@@ -268,11 +269,18 @@ void MainWindow::buildUnits()
         // Left unfilled: the frame's own background shows, as it would in a
         // frame of that colour.
     }
-    // The metal film group lies on the window, over its carbon twins.
+    // The metal film group lies on the window, over its carbon twins. A
+    // bare box over the frame holds it, so that a screen reader hears it
+    // as a group named like the frame; the box paints nothing and is shown
+    // only with the group.
+    m_metalUnits = new OptionGroup(this);
+    m_metalUnits->setObjectName(QStringLiteral("metalUnits"));
+    m_metalUnits->setGeometry(frame->geometry());
+    m_metalUnits->setAccessibleName(frame->accessibleName());
     for (const auto &o : options) {
-        auto *metal = add(o.metal, new QRadioButton(QString::fromLatin1(o.caption), this));
+        auto *metal = add(o.metal, new QRadioButton(QString::fromLatin1(o.caption), m_metalUnits));
         metalGroup->addButton(metal);
-        metal->setGeometry(o.onWindow);
+        metal->setGeometry(o.onWindow.translated(-m_metalUnits->pos()));
         metal->setToolTip(QString::fromLatin1(o.tip));
         metal->setAccessibleName(QString::fromLatin1(o.caption));
         setBackground(metal, palette().color(QPalette::Button));
@@ -315,6 +323,7 @@ void MainWindow::buildCommands()
 void MainWindow::buildMenu()
 {
     m_popup = new QMenu(this);
+    m_popup->setAccessibleName(QStringLiteral("Resistor menu"));
     m_popup->setFont(uiFont(FontRole::Regular));
     const struct {
         Control control;
@@ -330,8 +339,7 @@ void MainWindow::buildMenu()
         }
         QAction *action = m_popup->addAction(QString::fromLatin1(e.text));
         m_actions[WindowModel::index(e.control)] = action;
-        connect(action, &QAction::triggered, this,
-                [this, c = e.control] { deliver([&] { m_model.raise(c, Event::Click); }); });
+        connect(action, &QAction::triggered, this, [this, c = e.control] { deliverClick(c); });
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace tintora::ui {
 
 ColourBox::ColourBox(QWidget *parent, Qt::FocusPolicy focus) : QWidget(parent)
@@ -62,6 +64,8 @@ bool CommandButton::event(QEvent *event)
         setFocus(Qt::ShortcutFocusReason);
         if (isEnabled() && isVisible())
             click();
+        else
+            emit pressRefused();
         return true;
     }
     return QPushButton::event(event);
@@ -79,12 +83,80 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
 
 EditField::EditField(QWidget *parent) : QLineEdit(parent) {}
 
+void EditField::focusInEvent(QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason: {
+        m_replaceOnTyping = true;
+        // Qt would select the whole text for these reasons.
+        QFocusEvent plain(QEvent::FocusIn, Qt::MouseFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        end(false);
+        return;
+    }
+    case Qt::MouseFocusReason:
+        m_replaceOnTyping = false;
+        break;
+    default:
+        break;
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void EditField::mousePressEvent(QMouseEvent *event)
+{
+    m_replaceOnTyping = false;
+    QLineEdit::mousePressEvent(event);
+}
+
 void EditField::focusOutEvent(QFocusEvent *event)
 {
     m_committing = true;
     QLineEdit::focusOutEvent(event);
     m_committing = false;
     emit typedTextCommitted();
+}
+
+ResultField::ResultField(QWidget *parent) : QLineEdit(parent)
+{
+    setReadOnly(true);
+}
+
+void ResultField::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::contextMenuEvent(event);
+}
+
+void ResultField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & Qt::AltModifier) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(0, 0);
+    hide();
+}
+
+void Announcer::say(const QString &sentence)
+{
+    // A reader speaks a notification when it starts showing.
+    hide();
+    setAccessibleName(sentence);
+    show();
 }
 
 void EditField::contextMenuEvent(QContextMenuEvent *event)
@@ -105,6 +177,10 @@ void EditField::keyPressEvent(QKeyEvent *event)
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = event->text();
+    if (std::exchange(m_replaceOnTyping, false) && !typed.isEmpty() && typed.at(0).isPrint() &&
+        !(event->modifiers() & Qt::ControlModifier))
+        selectAll();
     m_committing = enter;
     QLineEdit::keyPressEvent(event);
     m_committing = false;

@@ -38,6 +38,11 @@ class CommandButton final : public QPushButton {
 public:
     CommandButton(const QString &caption, QWidget *parent);
 
+signals:
+    // The access key gave the button the focus, and the focus left it
+    // unable to be pressed.
+    void pressRefused();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -48,12 +53,18 @@ protected:
 // answers it. A selector's field also tells when leaving it or pressing
 // Enter would make Qt's list take the typed text as a pick: typing raises
 // no pick here, so the list is told to ignore that one.
+//
+// Tabbing in selects nothing (a reader would call every arrow key's pick
+// "unselected"), yet the first letter typed then replaces the whole text,
+// as it would replace a selection.
 class EditField final : public QLineEdit {
     Q_OBJECT
 public:
     explicit EditField(QWidget *parent = nullptr);
 
     bool isCommittingTypedText() const { return m_committing; }
+    // The next letter typed replaces the whole text, as after tabbing in.
+    void replaceOnTyping() { m_replaceOnTyping = true; }
 
 signals:
     // Qt's list may have moved to the typed entry; show the model again.
@@ -61,11 +72,45 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     bool m_committing = false;
+    bool m_replaceOnTyping = false;
+};
+
+// A result field: it takes the focus, and its text can be selected and
+// copied, but no key changes it. Alt with a letter is an access key.
+class ResultField final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ResultField(QWidget *parent = nullptr);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A bare box that holds a group of options and names it for a screen
+// reader. It paints nothing.
+class OptionGroup final : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+// Says a sentence to a screen reader without moving the focus: a
+// notification that is shown anew for each sentence. It has no size and
+// paints nothing.
+class Announcer final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget *parent);
+
+    void say(const QString &sentence);
 };
 
 } // namespace tintora::ui

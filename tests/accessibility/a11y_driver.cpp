@@ -90,6 +90,8 @@ int main(int argc, char *argv[])
         } else if (step == "metal") {
             key(Qt::Key_Menu);
             takeMenuEntry(QStringLiteral("Metal Film Resistor"));
+        } else if (step == "refused") { // Resistance with no band chosen
+            key(Qt::Key_R, Qt::AltModifier);
         } else if (step == "help") {
             key(Qt::Key_H, Qt::AltModifier);
             if (!QTest::qWaitForWindowActive(desktop.helpWindow()))

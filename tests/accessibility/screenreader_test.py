@@ -48,10 +48,16 @@ def text_of(node):
 
 
 announced = []
+notified = []
 
 
 def on_name_change(event):
     announced.append(event.source.name)
+
+
+def on_showing(event):
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        notified.append(event.source.name)
 
 
 class Driver:
@@ -122,14 +128,23 @@ def check_lists(nodes, expected):
     check(got == want, "band lists labelled and valued %s, heard %s" % (want, got))
 
 
-def check_result(nodes, field, value, unit):
-    named = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT and n.name.startswith(field)]
-    check(len(named) == 1, "one result field named %r" % field)
+def check_result(nodes, heading, value, unit):
+    """A result field is one phrase, heading, value and unit, that takes
+    the focus; it offers no editable text for a reader to repeat."""
+    phrase = "%s %s %s" % (heading, value, unit)
+    named = [n for n in nodes if n.name.startswith(phrase)]
+    check(len(named) == 1, "one result field heard as %r, have %s" % (phrase, [
+        n.name for n in nodes if n.name.startswith(heading)]))
     if named:
         n = named[0]
-        check(n.name.endswith(" in " + unit), "%s names its unit %s: %r" % (field, unit, n.name))
-        check(text_of(n) == value, "%s reads %r, heard %r" % (field, value, text_of(n)))
-        check(labels_of(n) != [], "%s is labelled by its heading" % field)
+        check(n.getRole() == pyatspi.ROLE_LABEL, "%s is static text" % heading)
+        check(n.getState().contains(pyatspi.STATE_FOCUSABLE), "%s takes the focus" % heading)
+        try:
+            n.queryText()
+            check(False, "%s offers no editable text" % heading)
+        except NotImplementedError:
+            pass
+        check(labels_of(n) == [], "%s is heard by its own phrase, not a heading" % heading)
 
 
 def check_no_decoration(nodes):
@@ -144,6 +159,7 @@ def names(nodes, role):
 
 def run(command):
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     driver = Driver(command)
     app = find_app()
 
@@ -160,10 +176,11 @@ def run(command):
     nodes = main_tree(app)
     check_lists(nodes, [("First Band", "Brown"), ("Second Band", "Black"),
                         ("Third Band", "Red"), ("Forth Band", "Gold")])
-    check_result(nodes, "Average value", "1.000", "KOhm")
-    check_result(nodes, "Minimum value", ".950", "KOhm")
-    check_result(nodes, "Maximum value", "1.050", "KOhm")
-    check_result(nodes, "Tolerance", "5", "%")
+    check_result(nodes, "Average value of resistance", "1.000",
+                 "KOhm, plus or minus 5 %, from .950 to 1.050 KOhm")
+    check_result(nodes, "Minimum value of resistance", ".950", "KOhm")
+    check_result(nodes, "Maximum value of resistance", "1.050", "KOhm")
+    check_result(nodes, "Tolerance plus or minus", "5", "%")
     check(names(nodes, pyatspi.ROLE_LABEL).count("KOhm") == 2, "both unit labels read KOhm")
     check("KOhm" in announced, "the unit's change is announced, heard %s" % announced)
     stripes = names(nodes, pyatspi.ROLE_IMAGE)
@@ -172,8 +189,8 @@ def run(command):
 
     driver.step("mega")
     nodes = main_tree(app)
-    check_result(nodes, "Average value", ".001", "MOhm")
-    check_result(nodes, "Minimum value", ".001", "MOhm")
+    check_result(nodes, "Average value of resistance", ".001", "MOhm")
+    check_result(nodes, "Minimum value of resistance", ".001", "MOhm")
     check(names(nodes, pyatspi.ROLE_LABEL).count("MOhm") == 2, "both unit labels read MOhm")
 
     driver.step("metal")
@@ -185,7 +202,17 @@ def run(command):
     units = names(nodes, pyatspi.ROLE_RADIO_BUTTON)
     check(units == ["Ohms", "Kilo Ohms", "Mega Ohms"],
           "only the unit group that can be seen is offered, found %s" % units)
+    groups = {n.parent.name for n in nodes if n.getRole() == pyatspi.ROLE_RADIO_BUTTON}
+    check(groups == {"Unit"}, "the metal film units are a group named Unit, found %s" % groups)
+    first = [n for n in nodes if n.getRole() == pyatspi.ROLE_COMBO_BOX][0]
+    check(first.description.startswith("Metal Film Resistor"),
+          "the first band list tells the type, tells %r" % first.description)
     check_no_decoration(nodes)
+
+    notified.clear()
+    driver.step("refused")
+    check(any("every band" in n for n in notified),
+          "a refused Resistance says why, said %s" % notified)
 
     driver.step("help")
     help_window = window(app, pyatspi.ROLE_FRAME, "How To Use")
@@ -201,6 +228,8 @@ def run(command):
     dialog = window(app, pyatspi.ROLE_DIALOG)
     check(dialog is not None and dialog.name == "Disclaimer", "the disclaimer is a dialog")
     if dialog is not None:
+        check("You must accept these terms" in dialog.description,
+              "the disclaimer's whole text is heard with it")
         action = dialog.queryAction()
         actions = [action.getName(i) for i in range(action.nActions)]
         check("Press" in actions, "the disclaimer offers its action, offers %s" % actions)

@@ -15,6 +15,8 @@ namespace tintora::fakes {
 class FakeRequests final : public WindowRequests {
 public:
     std::vector<std::string> log;
+    // What the window was asked to tell the user, apart from the log.
+    std::vector<std::string> said;
     TwipSize screen{1920 * 15, 1080 * 15};
     TwipSize mainWindow{10110 + 2 * 60, 6015 + 2 * 60 + 23 * 15};
     std::string separator = ".";
@@ -41,6 +43,8 @@ public:
     void unloadWindow(Window w) override { log.push_back("unload " + name(w)); }
     void endProgram() override { log.emplace_back("end"); }
     std::string decimalSeparator() override { return separator; }
+    void resultsShown() override { said.emplace_back("results shown"); }
+    void resistanceRefused(const std::string &reason) override { said.push_back(reason); }
 
     static std::string name(Window w)
     {

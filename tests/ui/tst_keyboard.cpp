@@ -87,12 +87,10 @@ void KeyboardTest::journeyEndsWhereTheUserExpects_data()
     // to Kilo Ohms and Space to select it; on to Resistance.
     const QString carbon = QStringLiteral("Down Down Tab Down Tab Down Down Down Tab Down Down Tab "
                                           "Down Space Tab Tab Tab Tab");
-    // Brown, Black, Black, Brown, Gold, after the switch by the menu key.
-    // The third band's list comes late in the tab order: after the second
-    // band, Tab passes the drawing, Help, Exit and the results first.
+    // Brown, Black, Black, Brown, Gold, after the switch by the menu key,
+    // each band's list one Tab after the one before.
     const QString metal = QStringLiteral("Menu menu=Metal_Film_Resistor Down Down Tab Down "
-                                         "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab "
-                                         "Down Tab Down Down Tab Down Down Tab");
+                                         "Tab Down Tab Down Down Tab Down Down Tab");
 
     QTest::newRow("a whole carbon film calculation") << carbon + " Enter"
                                                      << "Text3"

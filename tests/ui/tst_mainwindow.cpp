@@ -2,6 +2,8 @@
 #include "uitesting.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -58,7 +60,7 @@ private slots:
     void layoutPlacesEveryControlAtItsTwips_data();
     void layoutPlacesEveryControlAtItsTwips();
     void noCaptionIsClipped();
-    void resultFieldsTakeTypingThatNothingReads();
+    void resultFieldsKeepTheirResultsAndCopyThem();
     void controlsHaveAccessibleNames();
     void staysLegibleOnADarkTheme();
 };
@@ -379,15 +381,16 @@ void MainWindowTest::accessKeysEnterAndSpacePressButtons()
     QCOMPARE(text(p, Label8), QStringLiteral("Ohm"));
     QVERIFY(!p.w(Rescmd)->isEnabled());
 
-    // Alt+C clears; Space on the focused Clear button clears again.
+    // Alt+C clears and starts again at the first band; Space on the
+    // focused Clear button clears again.
     p.key(Qt::Key_C, Qt::AltModifier);
-    QCOMPARE(p.focused(), std::optional<Control>(clrcmd));
+    QCOMPARE(p.focused(), std::optional<Control>(Combo1));
     QCOMPARE(text(p, Text3), QStringLiteral("0"));
-    QTest::mouseClick(p.field(Text3), Qt::LeftButton);
-    QTest::keyClicks(p.field(Text3), QStringLiteral("typed"));
+    p.pick(Combo1, 3);
     p.w(clrcmd)->setFocus(Qt::TabFocusReason);
     p.key(Qt::Key_Space);
-    QCOMPARE(text(p, Text3), QStringLiteral("0"));
+    QCOMPARE(text(p, Combo1), QStringLiteral("Select Band"));
+    QCOMPARE(p.focused(), std::optional<Control>(Combo1));
 
     // Enter on a focused Resistance button.
     p.pick(Combo1, 5);
@@ -477,7 +480,12 @@ void MainWindowTest::layoutPlacesEveryControlAtItsTwips()
     QVERIFY(w);
     const QRect expected(qRound(twipsRect.x() / 15.0), qRound(twipsRect.y() / 15.0),
                          qRound(twipsRect.width() / 15.0), qRound(twipsRect.height() / 15.0));
-    QCOMPARE(w->geometry(), expected);
+    // The metal film options are placed on the window, through the bare
+    // box that groups them.
+    QRect actual = w->geometry();
+    if (name.endsWith(QLatin1String("(1)")))
+        actual.moveTopLeft(w->mapTo(&p.main(), QPoint(0, 0)));
+    QCOMPARE(actual, expected);
 }
 
 void MainWindowTest::noCaptionIsClipped()
@@ -523,32 +531,37 @@ void MainWindowTest::noCaptionIsClipped()
     QCOMPARE(uiFamily(), QStringLiteral("Liberation Sans"));
 }
 
-void MainWindowTest::resultFieldsTakeTypingThatNothingReads()
+void MainWindowTest::resultFieldsKeepTheirResultsAndCopyThem()
 {
     Program p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
-    QTest::mouseClick(p.field(Text3), Qt::LeftButton);
-    p.field(Text3)->selectAll();
-    QTest::keyClicks(p.field(Text3), QStringLiteral("12k"));
-    QTest::mouseClick(p.field(Text4), Qt::LeftButton);
-    p.field(Text4)->selectAll();
-    QTest::keyClicks(p.field(Text4), QStringLiteral("9"));
-    QCOMPARE(text(p, Text3), QStringLiteral("12k"));
-    QCOMPARE(text(p, Text4), QStringLiteral("9"));
-
     p.pick(Combo1, 3);
     p.pick(Combo2, 3);
     p.pick(Combo3, 2);
     p.pick(Combo4, 1);
     p.key(Qt::Key_Tab);
     p.click(Rescmd);
-    QCOMPARE(results(p), (QStringList{"220.000", "215.600", "224.400", "2"}));
+    const QStringList shown{"220.000", "215.600", "224.400", "2"};
+    QCOMPARE(results(p), shown);
 
-    // A Clear puts back "0" even over what was typed since.
-    QTest::mouseClick(p.field(Text1), Qt::LeftButton);
-    QTest::keyClicks(p.field(Text1), QStringLiteral("x"));
-    p.click(clrcmd);
-    QCOMPARE(results(p), (QStringList{"0", "0", "0", "0"}));
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    for (Control c : {Text1, Text2, Text3, Text4}) {
+        QTest::mouseClick(p.field(c), Qt::LeftButton);
+        QCOMPARE(p.focused(), std::optional<Control>(c));
+        QTest::keyClicks(p.field(c), QStringLiteral("12k "));
+        for (const QKeySequence &keys :
+             {QKeySequence(Qt::Key_Backspace), QKeySequence(Qt::Key_Delete),
+              QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_X),
+              QKeySequence(Qt::CTRL | Qt::Key_Z)})
+            QTest::keySequence(p.field(c), keys);
+        QCOMPARE(p.focused(), std::optional<Control>(c));
+    }
+    QCOMPARE(results(p), shown);
+
+    // Selected and copied, as any text on screen.
+    QTest::keySequence(p.field(Text3), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QTest::keySequence(p.field(Text3), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("220.000"));
 }
 
 void MainWindowTest::controlsHaveAccessibleNames()
@@ -565,13 +578,29 @@ void MainWindowTest::controlsHaveAccessibleNames()
         return QAccessible::queryAccessibleInterface(p.w(c))->text(QAccessible::Name);
     };
     QCOMPARE(name(Label15), QStringLiteral("Carbon Film Resistor"));
-    QCOMPARE(name(Text3), QStringLiteral("Average value of resistance in Ohms"));
+    QCOMPARE(
+        name(Text3),
+        QStringLiteral("Average value of resistance 0 Ohms, plus or minus 0 %, from 0 to 0 Ohms"));
     QCOMPARE(name(Label17), QStringLiteral("Band 1: no colour chosen"));
     p.pick(Combo1, 2);
+    p.pick(Combo2, 1);
+    p.pick(Combo3, 3);
     p.pick(Combo4, 4);
     QCOMPARE(name(Label17), QStringLiteral("Band 1: Brown"));
     QCOMPARE(name(Picture5), QStringLiteral("Band 4: No Color"));
     QCOMPARE(name(Rescmd), QStringLiteral("Resistance"));
+
+    // Each result is heard whole with its unit, and only as that phrase: the
+    // number is not offered a second time as editable text.
+    p.key(Qt::Key_Tab);
+    p.click(Option2_0);
+    p.click(Rescmd);
+    QCOMPARE(name(Text3), QStringLiteral("Average value of resistance 1.000 KOhm, plus or minus "
+                                         "20 %, from .800 to 1.200 KOhm"));
+    QCOMPARE(name(Text4), QStringLiteral("Tolerance plus or minus 20 %"));
+    QCOMPARE(name(Text1), QStringLiteral("Minimum value of resistance .800 KOhm"));
+    QCOMPARE(name(Text2), QStringLiteral("Maximum value of resistance 1.200 KOhm"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(p.w(Text2))->textInterface());
 }
 
 void MainWindowTest::staysLegibleOnADarkTheme()

@@ -1,0 +1,126 @@
+// What a screen reader is told: the results as phrases built from what the
+// window shows, when a calculation is new, and why a Resistance did nothing.
+
+#include "fakerequests.h"
+#include "spokentext.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+using namespace tintora;
+using namespace tintora::fakes;
+
+namespace {
+
+using enum Control;
+
+class Spoken : public StartedWindow {
+protected:
+    void chooseCarbon(int d1, int d2, int multiplier, int tolerance)
+    {
+        choose(Combo1, d1);
+        choose(Combo2, d2);
+        choose(Combo3, multiplier);
+        choose(Combo4, tolerance);
+    }
+
+    void switchToMetal() { model.perform(mnu5b); }
+};
+
+TEST_F(Spoken, everyResultIsHeardWithItsHeadingAndUnit)
+{
+    chooseCarbon(5, 8, 11, 2); // Yellow, Violet, Gold, Gold: 4.7 ohms, 5 %
+    clickOption(Option1_0);
+    press(Rescmd);
+    ASSERT_EQ(results(), (std::vector<std::string>{"4.700", "4.465", "4.935", "5"}));
+    EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 4.700 Ohms");
+    EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance 4.465 Ohms");
+    EXPECT_EQ(resultPhrase(model, Text2), "Maximum value of resistance 4.935 Ohms");
+    EXPECT_EQ(resultPhrase(model, Text4), "Tolerance plus or minus 5 %");
+    EXPECT_EQ(
+        calculationSummary(model),
+        "Average value of resistance 4.700 Ohms, plus or minus 5 %, from 4.465 to 4.935 Ohms");
+    EXPECT_EQ(resultPhrase(model, Label8), "");
+}
+
+TEST_F(Spoken, theSummaryNamesTheUnitEachFieldIsShownIn)
+{
+    // No unit chosen: the average value's label says "Ohm", the range's
+    // label keeps what it showed; the summary says what is on screen.
+    chooseCarbon(2, 1, 3, 1); // Brown, Black, Red, Red: 1000 ohms, 2 %
+    moveFocus(Rescmd);
+    model.raise(Rescmd, Event::Click);
+    EXPECT_EQ(calculationSummary(model), "Average value of resistance 1000.000 Ohm, plus or "
+                                         "minus 2 %, from 980.000 to 1020.000 Ohms");
+
+    moveFocus(Combo4);
+    clickOption(Option2_0);
+    press(Rescmd);
+    EXPECT_EQ(calculationSummary(model), "Average value of resistance 1.000 KOhm, plus or minus "
+                                         "2 %, from .980 to 1.020 KOhm");
+}
+
+TEST_F(Spoken, eachCalculationThatComputesIsToldOnceAndClearTellsNothing)
+{
+    chooseCarbon(2, 1, 3, 2);
+    clickOption(Option2_0);
+    press(Rescmd);
+    EXPECT_EQ(requests.said, std::vector<std::string>{"results shown"});
+
+    requests.said.clear();
+    moveFocus(Combo4);
+    moveFocus(Option2_0);
+    model.perform(mnuresi); // the menu's Resistance performs the button
+    EXPECT_EQ(requests.said, std::vector<std::string>{"results shown"});
+
+    requests.said.clear();
+    model.perform(clrcmd);
+    model.perform(mnuclear);
+    EXPECT_TRUE(requests.said.empty());
+}
+
+TEST_F(Spoken, aResistanceThatCannotComputeSaysWhy)
+{
+    switchToMetal();
+    for (auto [list, index] : {std::pair{Combo8, 2}, {Combo9, 1}, {Combo5, 1}, {Combo6, 2}})
+        choose(list, index);
+    EXPECT_EQ(resistanceRefusal(model),
+              "Resistance needs a colour chosen from the list for every band.");
+
+    // Every band picked, but the focus still in the last list: the pair is
+    // offered once it leaves.
+    choose(Combo7, 2);
+    ASSERT_FALSE(model.isEnabled(res5));
+    EXPECT_EQ(resistanceRefusal(model),
+              "Resistance is offered again once the focus leaves a band list.");
+
+    // A colour typed over a pick is no pick: the first reason again, and
+    // the button's own Click, performed, computes nothing and says so.
+    moveFocus(exitcmd);
+    ASSERT_TRUE(model.isEnabled(res5));
+    model.setText(Combo9, "Red");
+    requests.said.clear();
+    model.perform(res5);
+    EXPECT_EQ(requests.said, std::vector<std::string>{
+                                 "Resistance needs a colour chosen from the list for every band."});
+    EXPECT_EQ(model.text(Text3), "0");
+}
+
+TEST_F(Spoken, theMetalFilmBandsFollowEachOtherInTheTabOrder)
+{
+    const std::vector<Control> &order = model.tabOrder();
+    auto at = [&order](Control c) { return std::find(order.begin(), order.end(), c); };
+    ASSERT_NE(at(Combo8), order.end());
+    EXPECT_EQ(at(Combo8) + 1, at(Combo9));
+    EXPECT_EQ(at(Combo9) + 1, at(Combo5));
+    EXPECT_EQ(at(Combo5) + 1, at(Combo6));
+    EXPECT_EQ(at(Combo6) + 1, at(Combo7));
+    // The carbon film order stays as it was: its bands, then its units.
+    EXPECT_EQ(
+        std::vector<Control>(order.begin(), order.begin() + 7),
+        (std::vector<Control>{Combo1, Combo2, Combo3, Combo4, Option1_0, Option2_0, Option3_0}));
+}
+
+} // namespace
