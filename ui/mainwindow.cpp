@@ -358,7 +358,10 @@ void MainWindow::mirror(Control c, Property p)
         if (auto *combo = qobject_cast<QComboBox *>(w);
             combo && combo->currentIndex() != s.listIndex) {
             combo->setCurrentIndex(s.listIndex);
-            combo->setEditText(text);
+            // Only when it differs: each rewrite is a burst of events that
+            // a screen reader works through before it hears the next key.
+            if (combo->currentText() != text)
+                combo->setEditText(text);
         }
         break;
     case Property::Text:
