@@ -1,20 +1,26 @@
 // The real main window used at random, as a restless person would: picks,
 // typing, Tab, clicks anywhere, the pop-up menu, access keys, Enter and
-// Space. After every action each widget must show exactly what its model
-// control holds, and every calculation must match the bands and the unit on
-// show. A failure prints its seed and the shortest action sequence found
-// that still fails.
+// Space. The event loop runs after every action, and between the steps of
+// one that opens a pop-up, as it does in the running program. After every
+// action each widget must show exactly what its model control holds, and
+// every calculation must match the bands and the unit on show. A failure
+// prints its seed and the shortest action sequence found that still fails.
 //
-// TINTORA_RANDOM_SEED and TINTORA_RANDOM_ACTIONS run one longer sequence.
+// TINTORA_RANDOM_SEED and TINTORA_RANDOM_ACTIONS run one longer sequence;
+// TINTORA_RANDOM_REPORT_EVERY=N prints memory and speed every N actions.
+// fuzz/README.md says how to run a long soak and what to expect.
 
 #include "resistance.h"
 #include "theme.h"
 #include "uitesting.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -106,7 +112,9 @@ public:
         const int beeps = p.desktop->beeps();
         m_detail.clear();
         perform(act);
-        log << (m_detail.isEmpty() ? describe(act) : m_detail);
+        settle();
+        if (describing)
+            log << (m_detail.isEmpty() ? describe(act) : m_detail);
         if (QString e = compareWidgets(); !e.isEmpty())
             return e;
         if (p.desktop->beeps() != beeps) {
@@ -117,7 +125,8 @@ public:
     }
 
     int calculations = 0;
-    QStringList log; // what each action did, in words
+    bool describing = false; // whether to keep the log; a long run would grow with it
+    QStringList log;         // what each action did, in words
 
 private:
     QString m_detail;
@@ -144,6 +153,10 @@ private:
 
     bool isLeaving(QWidget *w) { return w == p.w(exitcmd) || w == p.w(helpcmd); }
 
+    // Delivers what the window system queued, as a running program's event
+    // loop would between one input and the next.
+    static void settle() { QCoreApplication::processEvents(); }
+
     void perform(const Action &act)
     {
         const QList<Control> lists = visibleLists();
@@ -160,10 +173,13 @@ private:
                 break;
             }
             QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            settle();
             box->showPopup();
+            settle();
             QAbstractItemView *view = box->view();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                               view->visualRect(view->model()->index(index, 0)).center());
+            settle();
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
             break;
@@ -207,6 +223,7 @@ private:
                 p.rightPressAt({20, 10});
             else
                 p.key(Qt::Key_Menu);
+            settle();
             QMenu *menu = p.openMenu();
             if (!menu)
                 break;
@@ -224,6 +241,7 @@ private:
                 m_detail = how + QStringLiteral(", then Escape");
                 QTest::keyClick(menu, Qt::Key_Escape);
             }
+            settle();
             if (QWidget *popup = QApplication::activePopupWidget())
                 popup->close();
             break;
@@ -369,23 +387,53 @@ private:
     Program p;
 };
 
-// The index of the first failing action of a fresh run, or -1.
-int firstFailure(const std::vector<Action> &actions, QString *why, int *calculations = nullptr,
-                 QStringList *log = nullptr)
+// How much of this process is in memory now, in kB, or -1 where unknown.
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+struct Outcome {
+    int failed = -1; // the index of the first failing action, or -1
+    QString why;
+    int calculations = 0;
+    QStringList steps; // what each action did, in words, when asked for
+};
+
+// One fresh run; every reportEvery actions (0: never) it says how much
+// memory it holds and how fast it goes, for long runs.
+Outcome play(const std::vector<Action> &actions, bool describeSteps = false, int reportEvery = 0)
 {
     Run run;
+    run.describing = describeSteps;
+    Outcome outcome;
+    QElapsedTimer clock;
+    clock.start();
+    auto report = [&](std::size_t done, std::size_t since) {
+        const qint64 ms = std::max<qint64>(clock.restart(), 1);
+        qInfo("after %zu actions: %ld kB resident, %lld actions a second", done,
+              residentKilobytes(), static_cast<long long>(since) * 1000 / ms);
+    };
+    if (reportEvery > 0)
+        report(0, 0);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (QString e = run.apply(actions[i]); !e.isEmpty()) {
-            if (why)
-                *why = e;
-            if (log)
-                *log = run.log;
-            return static_cast<int>(i);
+            outcome.failed = static_cast<int>(i);
+            outcome.why = e;
+            break;
         }
+        if (reportEvery > 0 && (i + 1) % static_cast<std::size_t>(reportEvery) == 0)
+            report(i + 1, static_cast<std::size_t>(reportEvery));
     }
-    if (calculations)
-        *calculations = run.calculations;
-    return -1;
+    outcome.calculations = run.calculations;
+    outcome.steps = run.log;
+    return outcome;
 }
 
 // Drops ever smaller runs of actions while the sequence still fails.
@@ -396,7 +444,7 @@ std::vector<Action> shrink(std::vector<Action> actions)
             std::vector<Action> shorter(actions.begin(), actions.begin() + static_cast<long>(at));
             shorter.insert(shorter.end(), actions.begin() + static_cast<long>(at + chunk),
                            actions.end());
-            if (const int f = firstFailure(shorter, nullptr); f >= 0) {
+            if (const int f = play(shorter).failed; f >= 0) {
                 shorter.resize(static_cast<std::size_t>(f) + 1);
                 actions = std::move(shorter);
             } else {
@@ -409,13 +457,30 @@ std::vector<Action> shrink(std::vector<Action> actions)
     return actions;
 }
 
+QtMessageHandler passOn = nullptr;
+
+// The offscreen platform says at every pop-up that it cannot raise windows
+// or grab the keyboard. That says nothing about the program, and in a long
+// run it would use up Qt Test's warning limit and hide the summary.
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    passOn(type, context, text);
+}
+
 } // namespace
 
 class RandomUseTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { configureForTests(); }
+    void initTestCase()
+    {
+        configureForTests();
+        passOn = qInstallMessageHandler(dropPlatformNotices);
+    }
+    void cleanupTestCase() { qInstallMessageHandler(passOn); }
     void everyWidgetShowsItsModel_data();
     void everyWidgetShowsItsModel();
 };
@@ -444,23 +509,21 @@ void RandomUseTest::everyWidgetShowsItsModel()
     for (int i = 0; i < count; ++i)
         actions.push_back(randomAction(rng));
 
-    QString why;
-    int calculations = 0;
-    const int failed = firstFailure(actions, &why, &calculations);
-    if (failed < 0) {
+    const Outcome run =
+        play(actions, false, qEnvironmentVariableIntValue("TINTORA_RANDOM_REPORT_EVERY"));
+    if (run.failed < 0) {
         // A run that never calculates has not tried the results at all.
-        QVERIFY2(calculations > 0, "no action sequence reached a calculation");
-        qInfo("%d actions, %d calculations", count, calculations);
+        QVERIFY2(run.calculations > 0, "no action sequence reached a calculation");
+        qInfo("%d actions, %d calculations", count, run.calculations);
         return;
     }
-    actions.resize(static_cast<std::size_t>(failed) + 1);
-    const std::vector<Action> shortest = shrink(actions);
-    QStringList steps;
-    firstFailure(shortest, &why, nullptr, &steps);
+    actions.resize(static_cast<std::size_t>(run.failed) + 1);
+    const Outcome shortest = play(shrink(actions), true);
+    const QStringList &steps = shortest.steps;
     QString report = QStringLiteral("seed %1, action %2 of the run: %3\nshortest sequence:\n")
                          .arg(seed)
-                         .arg(failed + 1)
-                         .arg(why);
+                         .arg(run.failed + 1)
+                         .arg(shortest.why);
     for (qsizetype i = 0; i < steps.size(); ++i)
         report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(steps[i]);
     QFAIL(qPrintable(report));
