@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QVariant>
@@ -99,8 +102,71 @@ public:
     }
 };
 
+// The application as a reader sees it: its windows, the open pop-up menu
+// among them. Qt leaves pop-ups out, so a reader takes an open menu for a
+// dead object and never says that a menu opened.
+class ApplicationAccessible final : public QAccessibleInterface {
+public:
+    bool isValid() const override { return qApp != nullptr; }
+    QObject *object() const override { return qApp; }
+    QWindow *window() const override { return nullptr; }
+    QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QWidget *focused = QApplication::focusWidget();
+        return focused ? QAccessible::queryAccessibleInterface(focused) : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return nullptr; }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QObject *> windows = topLevels();
+        if (index < 0 || index >= windows.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(windows.at(index));
+    }
+    int childCount() const override { return static_cast<int>(topLevels().size()); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? static_cast<int>(topLevels().indexOf(child->object())) : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QGuiApplication::applicationDisplayName();
+        if (t == QAccessible::Description)
+            return QGuiApplication::applicationFilePath();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Application; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    static QList<QObject *> topLevels()
+    {
+        QList<QObject *> list;
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            if (w->type() == Qt::Desktop || w->type() == Qt::ToolTip)
+                continue;
+            if (w->type() == Qt::Popup && !w->isVisible())
+                continue;
+            if (QAccessibleInterface *root = w->accessibleRoot(); root && root->object())
+                list.append(root->object());
+        }
+        return list;
+    }
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
+    if (object == qApp && className == QLatin1String("QApplication"))
+        return new ApplicationAccessible;
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
