@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh run|test|bench|fuzz|package
 set -euo pipefail
 
-common=(g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation)
+common=(g++ cmake make qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation)
 # The desktop tests: GNOME Shell headless with Xwayland and the X settings
 # daemon of a GNOME session; Qt's Wayland plugin, so that what runs on
 # GNOME's Wayland is the program's own choice; Openbox.
