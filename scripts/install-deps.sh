@@ -6,9 +6,10 @@ set -euo pipefail
 common=(g++ cmake make qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation)
 # The desktop tests: GNOME Shell headless with Xwayland and the X settings
 # daemon of a GNOME session; Qt's Wayland plugin, so that what runs on
-# GNOME's Wayland is the program's own choice; Openbox.
+# GNOME's Wayland is the program's own choice; Qt's GTK theme plugin, by
+# which Qt follows Adwaita; Openbox.
 desktops=(gnome-shell gnome-settings-daemon xwayland libgl1-mesa-dri libglib2.0-bin python3-gi
-    qt6-wayland openbox xdotool)
+    qt6-wayland qt6-gtk-platformtheme openbox xdotool)
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
 # The screen-reader test reads the program over the accessibility bus on a

@@ -19,7 +19,8 @@ SHELL_START_SECONDS = 90
 
 
 class GnomeShell:
-    def __init__(self, session: Session, monitor="1920x1080"):
+    def __init__(self, session: Session, monitor="1920x1080", settings=()):
+        """settings: (schema, key, value) the user has set before logging in."""
         self.session = session
         extensions = os.path.join(session.env["XDG_DATA_HOME"], "gnome-shell", "extensions")
         shutil.copytree(os.path.join(HERE, "extension"), os.path.join(extensions, EXTENSION))
@@ -32,6 +33,8 @@ class GnomeShell:
         # Windows appear and go at once: the test waits for what the
         # compositor knows, not for what an animation shows.
         self.set("org.gnome.desktop.interface", "enable-animations", "false")
+        for schema, key, value in settings:
+            self.set(schema, key, value)
         self.log = open(session.path("gnome-shell.log"), "w")
         self.process = session.start(
             ["gnome-shell", "--wayland", "--headless", "--virtual-monitor", monitor,
@@ -95,6 +98,15 @@ class GnomeShell:
     def x_font_dpi(self):
         found = re.search(r"Xft\.dpi:\\t([0-9.]+)", self.x_resources())
         return float(found.group(1)) if found else None
+
+    def x_theme(self):
+        """The theme name the X settings give X11 programs, read as GTK reads it."""
+        result = subprocess.run(
+            ["/usr/bin/python3", "-c", "import gi; gi.require_version('Gtk', '3.0'); "
+             "from gi.repository import Gtk; "
+             "print(Gtk.Settings.get_default().props.gtk_theme_name)"],
+            env=dict(self.x_env(), GDK_BACKEND="x11"), capture_output=True, text=True)
+        return result.stdout.strip()
 
     def program_env(self):
         """What a GNOME session on Wayland gives the programs it starts."""
