@@ -92,21 +92,28 @@ class GnomeShell:
         self.xsettings = self.session.start(
             ["/usr/libexec/gsd-xsettings"], env=self.x_env(),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("gsd-xsettings to set the X font DPI",
-                 lambda: "Xft.dpi" in self.x_resources(), 30)
+        wait_for("gsd-xsettings to set the X font DPI", self.font_dpi, 30)
 
-    def x_font_dpi(self):
-        found = re.search(r"Xft\.dpi:\\t([0-9.]+)", self.x_resources())
-        return float(found.group(1)) if found else None
-
-    def x_theme(self):
-        """The theme name the X settings give X11 programs, read as GTK reads it."""
+    def x_setting(self, name):
+        """A setting as the X settings give it to X11 programs, read as GTK
+        reads it: gtk-theme-name, gtk-xft-dpi (1024ths of a dot per inch,
+        -1 while no X settings daemon runs)."""
         result = subprocess.run(
             ["/usr/bin/python3", "-c", "import gi; gi.require_version('Gtk', '3.0'); "
              "from gi.repository import Gtk; "
-             "print(Gtk.Settings.get_default().props.gtk_theme_name)"],
+             f"print(Gtk.Settings.get_default().get_property('{name}'))"],
             env=dict(self.x_env(), GDK_BACKEND="x11"), capture_output=True, text=True)
         return result.stdout.strip()
+
+    def font_dpi(self):
+        """The X font DPI in both places X11 programs read it, the X
+        resources and the X settings, if the two agree."""
+        found = re.search(r"Xft\.dpi:\\t([0-9.]+)", self.x_resources())
+        settings = self.x_setting("gtk-xft-dpi")
+        if not found or not settings.lstrip("-").isdigit():
+            return None
+        dpi = float(found.group(1))
+        return dpi if round(dpi * 1024) == int(settings) else None
 
     def program_env(self):
         """What a GNOME session on Wayland gives the programs it starts."""

@@ -21,7 +21,6 @@ WINDOW_SECONDS = 30
 MAIN, HELP, DISCLAIMER = "Tintora V 1.2", "How To Use", "Disclaimer"
 
 
-
 def centred(window):
     """Whether the window's frame is centred on its monitor, to a pixel."""
     x, y, width, height = window["frame"]
@@ -94,8 +93,8 @@ def check_gnome_window(name, window):
 
 def run_through(shell, path, label, leave):
     """Starts the program, opens and closes the help, and leaves by the
-    disclaimer, with a click on it or with a key (leave). Returns the main
-    window's client size."""
+    disclaimer, with a click on it or with a key (leave). Returns each
+    window's client size by title."""
     program = Program(shell, path, label)
     main = program.window(MAIN, "centred and focused",
                           lambda w: centred(w) and w["focused"])
@@ -136,7 +135,7 @@ def run_through(shell, path, label, leave):
           f"not {program.process.returncode}")
     check(program.stderr() == "", f"{label}: nothing on stderr, not:\n{program.stderr()}")
     check(program.stdout() == "", f"{label}: nothing on stdout, not:\n{program.stdout()}")
-    return main["client"][2:]
+    return {window["title"]: window["client"][2:] for window in (main, help_window, disclaimer)}
 
 
 def check_platform_named(shell, path):
@@ -150,11 +149,12 @@ def check_platform_named(shell, path):
 def check_large_text(shell, path, normal):
     shell.set("org.gnome.desktop.interface", "text-scaling-factor", "1.25")
     wait_for("gsd-xsettings to give Large Text as the X font DPI",
-             lambda: shell.x_font_dpi() == 120, WINDOW_SECONDS)
+             lambda: shell.font_dpi() == 120, WINDOW_SECONDS)
     large = run_through(shell, path, "Large Text", "Return")
-    expected = [round(1.25 * side) for side in normal]
-    check(all(abs(got - want) <= 1 for got, want in zip(large, expected)),
-          f"Large Text 1.25 grows the main window from {normal} to {expected}, not {large}")
+    for title, size in normal.items():
+        expected = [round(1.25 * side) for side in size]
+        check(all(abs(got - want) <= 1 for got, want in zip(large[title], expected)),
+              f"Large Text 1.25 grows '{title}' from {size} to {expected}, not {large[title]}")
 
 
 def main(path):

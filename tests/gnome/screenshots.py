@@ -26,8 +26,8 @@ def take(path, theme, folder):
     with Session("tintora-gnome-shots-") as session:
         shell = GnomeShell(session, settings=[(interface, "gtk-theme", gtk_theme),
                                               (interface, "color-scheme", scheme)])
-        wait_for(f"the X settings to give {gtk_theme}", lambda: shell.x_theme() == gtk_theme,
-                 30)
+        wait_for(f"the X settings to give {gtk_theme}",
+                 lambda: shell.x_setting("gtk-theme-name") == gtk_theme, 30)
         shell.keys("Escape")
         wait_for("the overview to close", lambda: not shell.eval("Main.overview.visible"), 30)
         program = Program(shell, path, theme)
