@@ -8,7 +8,8 @@ PACKAGE_BUILD ?= build-package
 FUZZ_SECONDS ?= 600
 CMAKE_FLAGS ?=
 
-.PHONY: run test sanitize bench fuzz package package-check screenshots format clean
+.PHONY: run test sanitize bench fuzz package package-check screenshots gnome-screenshots \
+	format clean
 
 run:
 	scripts/install-deps.sh run
@@ -67,6 +68,13 @@ screenshots:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target tintora_screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/tintora_screenshots docs
+
+# The GNOME pictures in docs/, taken by a headless GNOME Shell of their own.
+gnome-screenshots:
+	scripts/install-deps.sh test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target tintora
+	/usr/bin/python3 tests/gnome/screenshots.py $(BUILD)/ui/tintora docs
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -18,6 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tintora.example.org/")
 # Libraries from the binary itself; the font the windows ask for first.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's X11 plugin comes with libqt6gui6, and is what runs on X11 and, through
+# Xwayland, on GNOME's Wayland session. Other Wayland desktops get native
+# Wayland windows where Qt's Wayland plugin is installed, and X11 where not.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resistor colour code calculator")
 # CPack puts the summary first and indents these lines itself; an empty

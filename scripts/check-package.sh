@@ -13,7 +13,8 @@ debs=("$build"/tintora_*_*.deb)
 deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
 echo "== $deb"
-dpkg-deb -f "$deb" Package Version Architecture Section Priority Maintainer Homepage Depends
+dpkg-deb -f "$deb" Package Version Architecture Section Priority Maintainer Homepage Depends \
+    Suggests
 
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb"
@@ -30,7 +31,7 @@ for file in ./usr/bin/tintora \
     grep -qxF "$file" <<<"$listing" || { echo "missing from the package: $file" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation libqt6widgets6 libc6; do
+for needed in fonts-liberation libqt6widgets6 libqt6gui6 libxcb1 libc6; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
 

@@ -3,13 +3,20 @@
 # Usage: scripts/install-deps.sh run|test|bench|fuzz|package
 set -euo pipefail
 
-common=(g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation)
+common=(g++ cmake make qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation)
+# The desktop tests: GNOME Shell headless with Xwayland and the X settings
+# daemon of a GNOME session; Qt's Wayland plugin, so that what runs on
+# GNOME's Wayland is the program's own choice; Qt's GTK theme plugin, by
+# which Qt follows Adwaita; Openbox.
+desktops=(gnome-shell gnome-settings-daemon xwayland libgl1-mesa-dri libglib2.0-bin python3-gi
+    qt6-wayland qt6-gtk-platformtheme openbox xdotool)
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
 # The screen-reader test reads the program over the accessibility bus on a
 # display of its own.
 test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
-    xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db) ;;
+    xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db
+    "${desktops[@]}") ;;
 bench) wanted=(g++ cmake make libbenchmark-dev) ;;
 fuzz) wanted=(cmake make clang libclang-rt-14-dev) ;;
 package) wanted=("${common[@]}" dpkg-dev file gzip lintian man-db) ;;

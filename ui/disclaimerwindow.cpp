@@ -1,5 +1,6 @@
 #include "disclaimerwindow.h"
 
+#include "tasklists.h"
 #include "theme.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@ namespace tintora::ui {
 DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    keepOutOfTaskLists(this);
     setWindowTitle(QStringLiteral("Disclaimer"));
     setFixedSize(px(5565), px(3825));
     // The window itself holds the focus, so that its keys end the program.

@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "desktop.h"
+#include "platform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -43,8 +44,12 @@ int main(int argc, char *argv[])
         QCoreApplication reader(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("tintora"));
         QCoreApplication::setApplicationVersion(QStringLiteral(TINTORA_VERSION));
-        if (const auto status = tintora::ui::handleCommandLine(QCoreApplication::arguments()))
+        const QStringList arguments = QCoreApplication::arguments();
+        if (const auto status = tintora::ui::handleCommandLine(arguments))
             return *status;
+        if (const auto platform =
+                tintora::ui::chosenPlatform(tintora::ui::currentSession(arguments)))
+            qputenv("QT_QPA_PLATFORM", platform->toLocal8Bit());
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {

@@ -1,0 +1,86 @@
+"""The disclaimer under Openbox, which, unlike mutter and xfwm4, does not
+leave a window out of the task lists for its type: the window must ask
+for it. Reads the state Openbox keeps for the window (its _NET_WM_STATE
+once managed) and drives the program with XTEST, as a keyboard and a
+mouse would.
+
+Usage: openbox_test.py PROGRAM
+"""
+import os
+import re
+import subprocess
+import sys
+
+from desktop_session import Failed, Session, check, run, wait_for
+
+SECONDS = 30
+SCREEN = (1280, 1024)
+
+
+class X:
+    def __init__(self, session):
+        self.session = session
+        read, write = os.pipe()
+        self.server = session.start(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        with open(read) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise Failed("Xvfb did not start")
+        self.env = dict(session.env, DISPLAY=":" + number, XDG_SESSION_TYPE="x11")
+
+    def run(self, *command):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        return result.stdout.strip() if result.returncode == 0 else ""
+
+    def window(self, title):
+        found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$")
+        return found.split()[0] if found else None
+
+    def managed(self, window):
+        ids = re.findall(r"0x[0-9a-f]+", self.run("xprop", "-root", "_NET_CLIENT_LIST"))
+        return int(window) in [int(i, 16) for i in ids]
+
+    def geometry(self, window):
+        values = dict(line.split("=", 1) for line in
+                      self.run("xdotool", "getwindowgeometry", "--shell", window).split())
+        return [int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")]
+
+
+def main(path):
+    with Session("tintora-openbox-") as session:
+        x = X(session)
+        session.start(["openbox", "--sm-disable"], env=x.env, stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL)
+        wait_for("Openbox to manage the screen",
+                 lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in x.run(
+                     "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), SECONDS)
+        err_path = session.path("tintora.err")
+        with open(err_path, "w") as err:
+            program = session.start([path], env=x.env, stdout=err, stderr=err)
+        main_window = wait_for("the main window", lambda: x.window("Tintora V 1.2"), SECONDS)
+        wait_for("the main window to be active",
+                 lambda: x.run("xdotool", "getactivewindow") == main_window, SECONDS)
+        x.run("xdotool", "key", "alt+e")
+        disclaimer = wait_for("the disclaimer", lambda: x.window("Disclaimer"), SECONDS)
+        wait_for("Openbox to manage the disclaimer", lambda: x.managed(disclaimer), SECONDS)
+        states = x.run("xprop", "-id", disclaimer, "_NET_WM_STATE")
+        for state in ("_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+            check(state in states, f"Openbox keeps the disclaimer's {state}: {states}")
+        left, top, width, height = x.geometry(disclaimer)
+        check(abs(2 * left + width - SCREEN[0]) <= 2 and abs(2 * top + height - SCREEN[1]) <= 2,
+              f"the disclaimer is centred, not at {left}, {top} ({width} x {height})")
+
+        x.run("xdotool", "mousemove", str(left + 8), str(top + 8), "click", "1")
+        wait_for("the program to end after the click", lambda: program.poll() is not None,
+                 SECONDS)
+        check(program.returncode == 0, f"the program ends with status 0, not {program.returncode}")
+        with open(err_path) as err:
+            said = err.read()
+        check(said == "", f"nothing on stderr, not:\n{said}")
+
+
+if __name__ == "__main__":
+    run("Openbox", main, sys.argv[1])

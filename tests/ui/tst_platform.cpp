@@ -1,0 +1,112 @@
+// The platform the program asks Qt for, from the session it starts in.
+
+#include "platform.h"
+
+#include <QTest>
+
+using tintora::ui::SessionFacts;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosesByTheSession_data();
+    void choosesByTheSession();
+    void findsAPlatformNamedOnTheCommandLine_data();
+    void findsAPlatformNamedOnTheCommandLine();
+    void readsTheSessionFromTheEnvironment();
+};
+
+void PlatformTest::choosesByTheSession_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("desktops");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("x11");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<QString>("chosen"); // empty: Qt's own choice
+
+    const QStringList gnome{"GNOME"};
+    const QStringList kde{"KDE"};
+    QTest::newRow("GNOME on Wayland with Xwayland: X11")
+        << "wayland" << gnome << false << true << true << "xcb";
+    QTest::newRow("Ubuntu's GNOME on Wayland: X11")
+        << "wayland" << QStringList{"ubuntu", "GNOME"} << false << true << true << "xcb";
+    QTest::newRow("GNOME named only by the session desktop, in lower case")
+        << "wayland" << QStringList{"gnome"} << false << true << false << "xcb";
+    QTest::newRow("GNOME on Wayland, the user names a platform")
+        << "wayland" << gnome << true << true << true << "";
+    QTest::newRow("GNOME on Wayland without Xwayland: Wayland")
+        << "wayland" << gnome << false << false << true << "";
+    QTest::newRow("GNOME on X11") << "x11" << gnome << false << true << true << "";
+    QTest::newRow("another Wayland desktop: Wayland")
+        << "wayland" << kde << false << true << true << "";
+    QTest::newRow("another Wayland desktop, Qt's Wayland plugin missing: X11")
+        << "wayland" << kde << false << true << false << "xcb";
+    QTest::newRow("Wayland plugin missing, the user names a platform")
+        << "wayland" << kde << true << true << false << "";
+    QTest::newRow("Wayland plugin missing and no X server")
+        << "wayland" << kde << false << false << false << "";
+    QTest::newRow("no session type") << "" << gnome << false << true << true << "";
+    QTest::newRow("a desktop whose name only contains gnome")
+        << "wayland" << QStringList{"NotGNOMEish"} << false << true << true << "";
+}
+
+void PlatformTest::choosesByTheSession()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, desktops);
+    QFETCH(bool, named);
+    QFETCH(bool, x11);
+    QFETCH(bool, wayland);
+    QFETCH(QString, chosen);
+    const SessionFacts session{type, desktops, named, x11, wayland};
+    QCOMPARE(tintora::ui::chosenPlatform(session).value_or(QString()), chosen);
+}
+
+void PlatformTest::findsAPlatformNamedOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("none") << QStringList{"tintora"} << false;
+    QTest::newRow("-platform") << QStringList{"tintora", "-platform", "wayland"} << true;
+    QTest::newRow("--platform") << QStringList{"tintora", "--platform", "xcb"} << true;
+    QTest::newRow("after another option")
+        << QStringList{"tintora", "-style", "Fusion", "-platform", "xcb"} << true;
+    QTest::newRow("without a name, as Qt ignores it")
+        << QStringList{"tintora", "-platform"} << false;
+    QTest::newRow("the program's own name") << QStringList{"-platform", "tintora"} << false;
+    QTest::newRow("a plugin path is not a platform")
+        << QStringList{"tintora", "-platformpluginpath", "/tmp"} << false;
+}
+
+void PlatformTest::findsAPlatformNamedOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, named);
+    QCOMPARE(tintora::ui::namesPlatform(arguments), named);
+}
+
+void PlatformTest::readsTheSessionFromTheEnvironment()
+{
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+    qputenv("XDG_SESSION_DESKTOP", "ubuntu");
+    qputenv("DISPLAY", ":7");
+    qunsetenv("QT_QPA_PLATFORM");
+    SessionFacts session = tintora::ui::currentSession({"tintora"});
+    QCOMPARE(session.sessionType, QStringLiteral("wayland"));
+    QCOMPARE(session.desktops, (QStringList{"ubuntu", "GNOME", "ubuntu"}));
+    QVERIFY(session.x11Display);
+    QVERIFY(!session.platformNamed);
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("DISPLAY");
+    session = tintora::ui::currentSession({"tintora"});
+    QVERIFY(session.platformNamed);
+    QVERIFY(!session.x11Display);
+    QVERIFY(tintora::ui::currentSession({"tintora", "-platform", "xcb"}).platformNamed);
+}
+
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "tst_platform.moc"

@@ -1,0 +1,66 @@
+#include "platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace tintora::ui {
+
+std::optional<QString> chosenPlatform(const SessionFacts &session)
+{
+    if (session.platformNamed || session.sessionType != QLatin1String("wayland") ||
+        !session.x11Display)
+        return std::nullopt;
+    // GNOME's compositor leaves the title bar of a Wayland window to the
+    // program and has no way for it to ask for a place or for leaving the
+    // task lists; for an X11 window it does all of that itself.
+    if (session.desktops.contains(QLatin1String("gnome"), Qt::CaseInsensitive))
+        return QStringLiteral("xcb");
+    // Qt would try Wayland first, say on stderr that it is missing, and
+    // take X11 after all: take it at once.
+    if (!session.waylandAvailable)
+        return QStringLiteral("xcb");
+    return std::nullopt;
+}
+
+bool namesPlatform(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
+        if (arguments.at(i) == QLatin1String("-platform") ||
+            arguments.at(i) == QLatin1String("--platform"))
+            return true;
+    return false;
+}
+
+namespace {
+
+bool waylandPluginInstalled()
+{
+    QStringList folders = QCoreApplication::libraryPaths();
+    for (QString &folder : folders)
+        folder += QLatin1String("/platforms");
+    const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!own.isEmpty())
+        folders.append(own);
+    for (const QString &folder : std::as_const(folders))
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+SessionFacts currentSession(const QStringList &arguments)
+{
+    SessionFacts session;
+    session.sessionType = qEnvironmentVariable("XDG_SESSION_TYPE");
+    session.desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    session.desktops.append(qEnvironmentVariable("XDG_SESSION_DESKTOP"));
+    session.desktops.removeAll(QString());
+    session.platformNamed =
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || namesPlatform(arguments);
+    session.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    session.waylandAvailable = waylandPluginInstalled();
+    return session;
+}
+
+} // namespace tintora::ui
