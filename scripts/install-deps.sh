@@ -7,9 +7,10 @@ common=(g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation)
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
 # The screen-reader test reads the program over the accessibility bus on a
-# display of its own.
+# display of its own; the contrast test reads the window on GTK's palettes.
 test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
-    xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db) ;;
+    xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db
+    qt6-gtk-platformtheme) ;;
 bench) wanted=(g++ cmake make libbenchmark-dev) ;;
 fuzz) wanted=(cmake make clang libclang-rt-14-dev) ;;
 package) wanted=("${common[@]}" dpkg-dev file gzip lintian man-db) ;;

@@ -36,13 +36,16 @@ void ColourBox::paintEvent(QPaintEvent *)
     // edge at any scale.
     const PixelGrid grid(painter);
     painter.fillRect(rect(), m_colour);
-    if (m_surround.isValid() && contrastRatio(m_colour, m_surround) < kDistinctContrast)
+    if (m_surround.isValid() && contrastRatio(m_colour, m_surround) < kBoundaryContrast)
         grid.fillFrame(painter, rect(), 1, outlineBetween(m_colour, m_surround));
     if (hasFocus()) {
         // A solid ring in the highlight colour, with an inner line in its
         // text colour, so it shows on any stripe.
         const QPalette &p = palette();
-        grid.fillFrame(painter, rect(), 2, p.color(QPalette::Highlight));
+        const QColor ring = m_surround.isValid() ? withContrast(p.color(QPalette::Highlight),
+                                                                m_surround, kBoundaryContrast)
+                                                 : p.color(QPalette::Highlight);
+        grid.fillFrame(painter, rect(), 2, ring);
         grid.fillFrame(painter, QRectF(rect()).adjusted(2, 2, -2, -2), 1,
                        p.color(QPalette::HighlightedText));
     }
