@@ -13,7 +13,7 @@ desktops=(gnome-shell gnome-settings-daemon xwayland libgl1-mesa-dri libglib2.0-
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
 # The screen-reader test reads the program over the accessibility bus on a
-# display of its own.
+# display of its own; the contrast test reads the window on GTK's palettes.
 test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
     xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db
     "${desktops[@]}") ;;

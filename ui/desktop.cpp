@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include "accessibility.h"
+#include "contraststyle.h"
 #include "disclaimerwindow.h"
 #include "helpwindow.h"
 #include "icons.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
-#include <QStyleFactory>
 
 namespace tintora::ui {
 
@@ -23,7 +23,7 @@ void configureApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     // One style everywhere, so the twip layout looks the same on any desktop;
     // the colours still come from the desktop's palette.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ContrastStyle);
     installAccessibility();
 }
 

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "accessibility.h"
+#include "pixelgrid.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -346,9 +347,12 @@ void MainWindow::buildMenu()
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    auto line = [&painter](const QColor &colour, int width, int x1, int y1, int x2, int y2) {
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(px(x1), px(y1), px(x2), px(y2));
+    // Every line is a rectangle on whole device pixels, so none thins away
+    // under a fractional scale, and the body, placed by Qt on whole device
+    // pixels too, leaves each outline its visible part.
+    const PixelGrid grid(painter);
+    auto line = [&](const QColor &colour, int width, int x1, int y1, int x2, int y2) {
+        grid.fill(painter, lineRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2)), width), colour);
     };
 
     // The frame round the drawing, drawn inside its corners.
@@ -358,14 +362,12 @@ void MainWindow::paintEvent(QPaintEvent *)
     line(frameColour, 3, 120, 3720 - 15, 4800, 3720 - 15);
     line(frameColour, 3, 120 + 15, 3600, 120 + 15, 360);
 
-    // Shape1: the light yellow board the resistor lies on.
+    // Shape1: the light yellow board the resistor lies on, its border
+    // inside its edge.
     const QColor board(255, 255, 192);
     const QRect shape = twipRect(240, 480, 4455, 3015);
-    painter.fillRect(shape, board);
-    painter.setPen(QPen(systemColour(palette(), SystemColour::InactiveCaption), 3, Qt::SolidLine,
-                        Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(shape.adjusted(1, 1, -2, -2));
+    grid.fill(painter, shape, board);
+    grid.fillFrame(painter, shape, 3, systemColour(palette(), SystemColour::InactiveCaption));
 
     // Leads and body outline lie on the board, so they must show against it.
     const QColor ink = legibleOn(systemColour(palette(), SystemColour::WindowText), board);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace tintora::ui {
 namespace {
@@ -93,6 +94,44 @@ QColor legibleOn(const QColor &wanted, const QColor &background)
     if (contrastRatio(wanted, background) >= kLegibleContrast)
         return wanted;
     return luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor withContrast(const QColor &wanted, const QColor &background, double ratio, double coverage)
+{
+    auto mix = [](const QColor &from, const QColor &to, double t) {
+        auto channel = [t](int a, int b) { return qRound(a + (b - a) * t); };
+        return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                      channel(from.blue(), to.blue()));
+    };
+    auto passes = [&](const QColor &c) {
+        return contrastRatio(mix(background, c, coverage), background) >= ratio;
+    };
+    if (passes(wanted))
+        return wanted;
+    // The least share of black or of white that reaches the ratio, found
+    // by halving; of the two, the smaller change.
+    std::optional<QColor> best;
+    double bestShare = 2;
+    for (const QColor end : {QColor(Qt::black), QColor(Qt::white)}) {
+        if (!passes(end))
+            continue;
+        double low = 0;
+        double high = 1;
+        for (int i = 0; i < 16; ++i) {
+            const double middle = (low + high) / 2;
+            (passes(mix(wanted, end, middle)) ? high : low) = middle;
+        }
+        if (high < bestShare) {
+            bestShare = high;
+            best = mix(wanted, end, high);
+        }
+    }
+    if (best)
+        return *best;
+    return contrastRatio(QColor(Qt::black), background) >=
+                   contrastRatio(QColor(Qt::white), background)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
 }
 
 QColor outlineBetween(const QColor &a, const QColor &b)

@@ -58,8 +58,17 @@ inline constexpr double kLegibleContrast = 3.0;
 // white when the wanted one would all but vanish there.
 QColor legibleOn(const QColor &wanted, const QColor &background);
 
-// Below this two areas side by side are hard to tell apart.
-inline constexpr double kDistinctContrast = 1.5;
+// What the edge of a control, a state mark or a focus ring needs against
+// what lies next to it (the web's non-text contrast).
+inline constexpr double kBoundaryContrast = 3.0;
+
+// The wanted colour if it has `ratio` against the background, else the
+// nearest colour on its way to black or white that has, the least change
+// that serves; black or white where nothing less does. A line drawn
+// smoothly covers some of its pixels only in part (`coverage`), mixed with
+// the background there; the ratio is then reached by that mix.
+QColor withContrast(const QColor &wanted, const QColor &background, double ratio,
+                    double coverage = 1.0);
 
 // Black or white, whichever stands out better from both colours.
 QColor outlineBetween(const QColor &a, const QColor &b);

@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include "pixelgrid.h"
 #include "theme.h"
 
 #include <QContextMenuEvent>
@@ -33,21 +34,22 @@ void ColourBox::setSurround(const QColor &surround)
 void ColourBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Frames on whole device pixels, so that they lie on the box's own
+    // edge at any scale.
+    const PixelGrid grid(painter);
     painter.fillRect(rect(), m_colour);
-    if (m_surround.isValid() && contrastRatio(m_colour, m_surround) < kDistinctContrast) {
-        painter.setPen(QPen(outlineBetween(m_colour, m_surround), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (m_surround.isValid() && contrastRatio(m_colour, m_surround) < kBoundaryContrast)
+        grid.fillFrame(painter, rect(), 1, outlineBetween(m_colour, m_surround));
     if (hasFocus()) {
         // A solid ring in the highlight colour, with an inner line in its
         // text colour, so it shows on any stripe.
         const QPalette &p = palette();
-        painter.setPen(QPen(p.color(QPalette::Highlight), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        painter.setPen(QPen(p.color(QPalette::HighlightedText), 1));
-        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        const QColor ring = m_surround.isValid() ? withContrast(p.color(QPalette::Highlight),
+                                                                m_surround, kBoundaryContrast)
+                                                 : p.color(QPalette::Highlight);
+        grid.fillFrame(painter, rect(), 2, ring);
+        grid.fillFrame(painter, QRectF(rect()).adjusted(2, 2, -2, -2), 1,
+                       p.color(QPalette::HighlightedText));
     }
 }
 

@@ -17,9 +17,9 @@ public:
 
     QColor colour() const { return m_colour; }
     void setColour(const QColor &colour);
-    // What lies round the box. A colour too close to it gets a thin
-    // outline that stands out from both; every other colour is painted
-    // as it is.
+    // What lies round the box. A colour that does not stand out from it
+    // by the contrast a control's edge needs gets a thin outline that
+    // stands out from both; every other colour is painted as it is.
     void setSurround(const QColor &surround);
 
 protected:

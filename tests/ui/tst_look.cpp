@@ -1,5 +1,5 @@
-// How the window looks on light and dark desktops: every stripe can be
-// told from the body, and every list entry carries a swatch of its stripe.
+// How the window looks: the body and stripes show the focus, and every list
+// entry carries a swatch of its stripe.
 
 #include "calculator.h"
 #include "theme.h"
@@ -12,89 +12,15 @@ using namespace tintora::ui;
 using namespace tintora::ui::testing;
 using enum tintora::Control;
 
-namespace {
-
-// The list that paints each stripe, and the table behind it.
-struct StripeList {
-    Control list;
-    Control stripe;
-    const char *what;
-};
-const StripeList kStripeLists[] = {
-    {Combo1, Label17, "bright digit"},
-    {Combo2, Picture3, "standard digit"},
-    {Combo3, Picture4, "multiplier"},
-    {Combo4, Picture5, "tolerance"},
-};
-
-} // namespace
-
 class LookTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { configureForTests(); }
-    void everyStripeStandsOutFromTheBody_data();
-    void everyStripeStandsOutFromTheBody();
     void theBodyAndStripesShowTheFocusInTheHighlightColour();
     void everyListEntryShowsItsStripesSwatch();
     void noListTextIsClippedBesideItsSwatch();
 };
-
-void LookTest::everyStripeStandsOutFromTheBody_data()
-{
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light desktop") << false;
-    QTest::newRow("dark desktop") << true;
-}
-
-void LookTest::everyStripeStandsOutFromTheBody()
-{
-    QFETCH(bool, dark);
-    const QPalette light = QApplication::palette();
-    if (dark)
-        QApplication::setPalette(typicalDarkPalette());
-    {
-        Program p;
-        QVERIFY(QTest::qWaitForWindowActive(&p.main()));
-        QWidget *body = p.w(Picture1);
-        const QColor bodyColour =
-            p.main().grab().toImage().pixelColor(body->mapTo(&p.main(), QPoint(2, 2)));
-        int outlined = 0;
-        for (const StripeList &s : kStripeLists) {
-            const SelectorBand band = selectorBand(s.list);
-            for (int i = 0; i < p.combo(s.list)->count(); ++i) {
-                const auto entry = lookup(band.kind, band.palette, i);
-                p.model().setListIndex(s.list, i);
-                const QImage shot = p.main().grab().toImage();
-                const QWidget *w = p.w(s.stripe);
-                const QRect r(w->mapTo(&p.main(), QPoint(0, 0)), w->size());
-                const QColor edge = shot.pixelColor(r.left(), r.center().y());
-                const QColor next = shot.pixelColor(r.left() - 1, r.center().y());
-                const QColor wanted = toQColor(entry->colour);
-                const QString what = QStringLiteral("%1 %2 (%3) on %4")
-                                         .arg(QString::fromLatin1(s.what))
-                                         .arg(i)
-                                         .arg(wanted.name(), bodyColour.name());
-                QCOMPARE(next, bodyColour);
-                QVERIFY2(contrastRatio(edge, next) >= kDistinctContrast, qPrintable(what));
-                // The stripe's own colour is never changed, only framed.
-                QVERIFY2(shot.pixelColor(r.center()) == wanted, qPrintable(what));
-                if (contrastRatio(wanted, bodyColour) >= kDistinctContrast) {
-                    for (const QPoint at :
-                         {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()})
-                        QVERIFY2(shot.pixelColor(at) == wanted, qPrintable(what));
-                } else {
-                    ++outlined;
-                }
-            }
-        }
-        // Each desktop has stripes that need the outline: white and silver
-        // on the light one, black on the dark one.
-        QVERIFY(outlined > 0);
-    }
-    QApplication::setPalette(light);
-}
 
 void LookTest::theBodyAndStripesShowTheFocusInTheHighlightColour()
 {
