@@ -9,8 +9,6 @@
 namespace tintora {
 namespace {
 
-constexpr int kMostDigits = 17; // enough for any double to read back exactly
-
 // "d.ddde+XX", as std::to_chars writes it in scientific form.
 DecimalValue parseScientific(const char *begin, const char *end)
 {
@@ -88,17 +86,19 @@ std::optional<DecimalValue> decimalValue(double value)
     if (value == 0)
         return DecimalValue{};
     std::array<char, 40> text{};
-    for (int digits = 1; digits <= kMostDigits; ++digits) {
-        const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
-                                                std::chars_format::scientific, digits - 1);
-        if (error != std::errc())
-            break;
+    char *const first = text.data();
+    char *const last = text.data() + text.size();
+    for (int digits = 1; digits <= kMostSnappedDigits; ++digits) {
+        const auto written =
+            std::to_chars(first, last, value, std::chars_format::scientific, digits - 1);
         double back = 0;
-        std::from_chars(text.data(), end, back);
-        if (std::fabs(back - value) <= kDecimalTolerance * value || digits == kMostDigits)
-            return parseScientific(text.data(), end);
+        std::from_chars(first, written.ptr, back);
+        if (std::fabs(back - value) <= kDecimalTolerance * value)
+            return parseScientific(first, written.ptr);
     }
-    return std::nullopt;
+    // The shortest decimal that reads back as this very double.
+    const auto written = std::to_chars(first, last, value, std::chars_format::scientific);
+    return parseScientific(first, written.ptr);
 }
 
 int significantDigits(DecimalValue value)

@@ -27,9 +27,16 @@ struct DecimalValue {
 // a unit divisor, far below the step of any value a band code can write.
 inline constexpr double kDecimalTolerance = 1e-12;
 
-// The decimal with the fewest significant digits that lies within
-// kDecimalTolerance of the value. Nothing for a negative, infinite or NaN
-// value.
+// Decimals of up to this many digits lie at least 1e-10 apart, relative to
+// their value, so no two of them are within the tolerance of one double:
+// the decimal a double stands for is found the same way from the nearest
+// double of that decimal.
+inline constexpr int kMostSnappedDigits = 10;
+
+// The decimal of at most kMostSnappedDigits significant digits, the fewest,
+// that lies within kDecimalTolerance of the value; when there is none, the
+// shortest decimal that reads back as the same double. Nothing for a
+// negative, infinite or NaN value.
 std::optional<DecimalValue> decimalValue(double value);
 
 // significand * 10^exponent with the trailing zeros moved into the exponent.

@@ -1,4 +1,5 @@
 #include "bandtables.h"
+#include "decimalprinting.h"
 #include "decimalvalue.h"
 #include "resistance.h"
 #include "valuetext.h"
@@ -32,7 +33,7 @@ TEST(DecimalValue, ReadsTheBandArithmeticAtItsDecimalDigits)
         {"a typed 4.7000001", 4.7000001, {{47000001, -7}}},
         {"zero", 0.0, {{0, 0}}},
         {"negative zero", -0.0, {{0, 0}}},
-        {"the largest double", std::numeric_limits<double>::max(), {{1797693134862, 296}}},
+        {"the largest double", std::numeric_limits<double>::max(), {{17976931348623157, 292}}},
         {"a subnormal", 5e-324, {{5, -324}}},
         {"negative", -4.7, std::nullopt},
         {"infinity", std::numeric_limits<double>::infinity(), std::nullopt},
@@ -54,8 +55,11 @@ TEST(DecimalValue, ToleranceIsRelativeAndTight)
     // Within one part in 10^12 the shorter decimal wins; beyond, every
     // digit counts.
     EXPECT_EQ(decimalValue(4.7 * (1 + 0.5e-12)), (DecimalValue{47, -1}));
-    EXPECT_EQ(decimalValue(4.7 * (1 + 4e-12)), (DecimalValue{470000000002, -11}))
-        << "a value just outside keeps the digits that tell it from 4.7";
+    EXPECT_EQ(decimalValue(4.7 * (1 + 4e-12)), (DecimalValue{4700000000018799, -15}))
+        << "a value just outside is the double's own shortest decimal";
+    // Ten digits are still snapped to, eleven no longer.
+    EXPECT_EQ(decimalValue(1.234567891 * (1 + 0.5e-12)), (DecimalValue{1234567891, -9}));
+    EXPECT_EQ(decimalValue(1.2345678901), (DecimalValue{12345678901, -10}));
     EXPECT_EQ(decimalValue(4.7e-9 * (1 + 0.5e-12)), (DecimalValue{47, -10}));
     EXPECT_EQ(decimalValue(4.7e15 * (1 + 0.5e-12)), (DecimalValue{47, 14}));
 }

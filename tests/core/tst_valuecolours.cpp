@@ -1,4 +1,5 @@
 #include "bandcode.h"
+#include "decimalprinting.h"
 #include "resistance.h"
 #include "valuecolours.h"
 #include "valuetext.h"
