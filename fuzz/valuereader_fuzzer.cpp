@@ -47,10 +47,13 @@ void checkShown(ResistorType type, const ValueColours &colours, double ohms, int
         fail(text, name + ": a leading Black");
     if (colours.indexes.back() != tolerance)
         fail(text, name + ": not the tolerance asked for");
-    if (decimalValue(*codeNominal(type, colours.indexes, 1)) != decimalValue(ohms))
+    // The value as it was judged, and the same decimal in its unit.
+    const DecimalValue value = *decimalValue(ohms);
+    if (decimalValue(*codeNominal(type, colours.indexes, 1)) != value)
         fail(text, name + ": the bands decode to another value in ohms");
     const double divisor = unitDivisor(naturalUnit(ohms));
-    if (decimalValue(*codeNominal(type, colours.indexes, divisor)) != decimalValue(ohms / divisor))
+    const DecimalValue inUnit{value.significand, value.exponent - decimalValue(divisor)->exponent};
+    if (decimalValue(*codeNominal(type, colours.indexes, divisor)) != inUnit)
         fail(text, name + ": the bands decode to another value in its unit");
     const ReadingNote note = readingNote(type, colours.indexes, naturalUnit(ohms), separator);
     if (note.standard.empty() || note.otherEnd.empty())

@@ -112,8 +112,10 @@ TEST(ValueColours, EveryValueATypeCanShowDecodesBackExactly)
                     << joined(type, code);
                 const double divisor = unitDivisor(naturalUnit(ohms));
                 const double inUnit = *codeNominal(type, colours.indexes, divisor);
-                ASSERT_EQ(decimalValue(inUnit), decimalValue(ohms / divisor)) << joined(type, code);
-                ASSERT_EQ(resultText(inUnit, "."), resultText(toDouble(value) / divisor, "."));
+                const DecimalValue shifted{value.significand,
+                                           value.exponent - decimalValue(divisor)->exponent};
+                ASSERT_EQ(decimalValue(inUnit), shifted) << joined(type, code);
+                ASSERT_EQ(resultText(inUnit, "."), resultText(toDouble(shifted), "."));
             }
         }
     }
