@@ -44,7 +44,7 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DTINTORA_BUILD_FUZZ=ON -DTINTORA_BUILD_UI=OFF -DTINTORA_BUILD_TESTS=OFF \
 	    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target resulttext_fuzzer events_fuzzer
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target resulttext_fuzzer events_fuzzer valuereader_fuzzer
 	scripts/run-fuzzers.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
 
 # A Release build with Debian's hardening flags, packed by CPack into

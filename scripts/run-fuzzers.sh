@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for fuzzer in resulttext_fuzzer events_fuzzer; do
+for fuzzer in resulttext_fuzzer events_fuzzer valuereader_fuzzer; do
     corpus=$here/fuzz/corpus/${fuzzer%_fuzzer}
     mkdir -p "$work/$fuzzer"
     echo "== $fuzzer, $seconds s from $(ls "$corpus" | wc -l) committed inputs"

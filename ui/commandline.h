@@ -1,8 +1,9 @@
 #pragma once
 
 // The program's command line: --help and --version answer and leave
-// without a window, Qt's own options pass through to the toolkit, and
-// anything else is an error.
+// without a window, as do --bands (the value of a band code and its note)
+// and --value (the colours of a value); Qt's own options pass through to
+// the toolkit, and anything else is an error.
 
 #include <QStringList>
 

@@ -1,0 +1,63 @@
+#include "valuetext.h"
+
+#include "decimalvalue.h"
+
+#include <cmath>
+
+namespace tintora {
+
+std::string shortText(double value, std::string_view decimalSeparator)
+{
+    if (std::isnan(value) || std::isinf(value))
+        return resultText(value, decimalSeparator);
+    if (value < 0)
+        return "-" + shortText(-value, decimalSeparator);
+    const DecimalValue decimal = *decimalValue(value);
+    std::string digits = std::to_string(decimal.significand);
+    if (decimal.exponent >= 0)
+        return digits.append(static_cast<std::size_t>(decimal.exponent), '0');
+    const auto decimals = static_cast<std::size_t>(-decimal.exponent);
+    if (digits.size() <= decimals)
+        digits.insert(0, decimals - digits.size() + 1, '0');
+    std::string text = digits.substr(0, digits.size() - decimals);
+    text += decimalSeparator;
+    text += digits.substr(digits.size() - decimals);
+    return text;
+}
+
+Unit naturalUnit(double ohms)
+{
+    const auto decimal = decimalValue(ohms);
+    if (!decimal || decimal->significand == 0)
+        return Unit::Ohms;
+    const int integralDigits = significantDigits(*decimal) + decimal->exponent;
+    if (integralDigits <= 3)
+        return Unit::Ohms;
+    if (integralDigits <= 6)
+        return Unit::KiloOhms;
+    return Unit::MegaOhms;
+}
+
+std::string_view unitLabel(Unit unit)
+{
+    switch (unit) {
+    case Unit::None:
+        return "Ohm";
+    case Unit::Ohms:
+        return "Ohms";
+    case Unit::KiloOhms:
+        return "KOhm";
+    case Unit::MegaOhms:
+        return "MOhm";
+    }
+    return {};
+}
+
+std::string ohmsText(double ohms, std::string_view decimalSeparator)
+{
+    const Unit unit = naturalUnit(ohms);
+    return shortText(ohms / unitDivisor(unit), decimalSeparator) + " " +
+           std::string(unitLabel(unit));
+}
+
+} // namespace tintora
