@@ -1,5 +1,6 @@
 #include "calculator.h"
 
+#include "readingnote.h"
 #include "resistance.h"
 #include "spokentext.h"
 
@@ -20,6 +21,7 @@ struct SelectorWiring {
 };
 
 struct TypeWiring {
+    ResistorType type;
     std::span<const Control> selectors; // first band first
     std::array<Control, 3> options;     // Ohms, Kilo Ohms, Mega Ohms
     Control button;
@@ -58,6 +60,7 @@ constexpr std::array<Control, 4> kCarbonSelectors{Combo1, Combo2, Combo3, Combo4
 constexpr std::array<Control, 5> kMetalSelectors{Combo8, Combo9, Combo5, Combo6, Combo7};
 
 const TypeWiring kCarbon{
+    ResistorType::CarbonFilm,
     kCarbonSelectors,
     {Option1_0, Option2_0, Option3_0},
     Rescmd,
@@ -69,6 +72,7 @@ const TypeWiring kCarbon{
 };
 
 const TypeWiring kMetal{
+    ResistorType::MetalFilm,
     kMetalSelectors,
     {Option1_1, Option2_1, Option3_1},
     res5,
@@ -206,6 +210,7 @@ void Calculator::onLoad()
                 Combo5, Combo6, Combo7, Combo8, Combo9},
                false);
     m_model.setHeight(Frame1, 5050);
+    m_model.setVisible(Label16, false); // the reading note, empty until a calculation
 
     for (const SelectorWiring &w : kSelectors) {
         const auto texts = listTexts(w.kind);
@@ -336,14 +341,48 @@ void Calculator::onResistance(const TypeWiring &type)
     m_model.setText(Text1, resultText(m_state.minimumValue, separator));
     m_model.setText(Text2, resultText(m_state.maximumValue, separator));
 
+    showReadingNote(type, unit);
+
     setPair(type, false);
     m_requests.resultsShown();
+}
+
+void Calculator::showReadingNote(const TypeWiring &type, Unit unit)
+{
+    // Read from the bands on show, which are picks: the computation above
+    // only runs for those.
+    std::vector<int> indexes;
+    for (Control c : type.selectors)
+        indexes.push_back(m_model.listIndex(c));
+    const ReadingNote note = readingNote(type.type, indexes, unit, m_requests.decimalSeparator());
+    const std::string text =
+        note.standard.empty() ? note.otherEnd : note.standard + '\n' + note.otherEnd;
+    m_model.setText(Label16, text);
+    // Shown, and heard, only while it says something.
+    m_model.setVisible(Label16, !text.empty());
+}
+
+void Calculator::showCode(const std::vector<int> &indexes, Unit unit)
+{
+    const TypeWiring &type = m_model.isVisible(Combo1) ? kCarbon : kMetal;
+    if (indexes.size() != type.selectors.size())
+        return;
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        m_model.setListIndex(type.selectors[i], indexes[i]);
+    const auto [ohms, kilo, mega] = type.options;
+    const Control option = unit == Unit::MegaOhms ? mega : unit == Unit::KiloOhms ? kilo : ohms;
+    m_model.setValue(option, true);
+    m_model.raise(option, Event::Click,
+                  EventArgs{.optionIndex = optionGroup(option)}); // as the user's choice
+    m_model.perform(type.button);
 }
 
 void Calculator::resetResults()
 {
     for (Control c : {Text1, Text2, Text3, Text4})
         m_model.setText(c, "0");
+    m_model.setText(Label16, "");
+    m_model.setVisible(Label16, false);
 }
 
 void Calculator::resetUnit(Control ohmsOption)

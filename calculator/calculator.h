@@ -9,6 +9,10 @@
 #include "windowmodel.h"
 #include "windowrequests.h"
 
+#include "resistance.h"
+
+#include <vector>
+
 namespace tintora {
 
 struct CalculatorState {
@@ -55,6 +59,12 @@ public:
     // The disclaimer's click: every window goes, then the program ends.
     void onDisclaimerClick();
 
+    // A band code looked up from a value, shown as if the user had picked
+    // it: each list of the type on show set to its colour (list indexes,
+    // first band first), the unit option selected, and the type's
+    // Resistance computed.
+    void showCode(const std::vector<int> &indexes, Unit unit);
+
 private:
     void handle(Control c, Event e, const EventArgs &args);
 
@@ -81,6 +91,7 @@ private:
     void resetUnit(Control ohmsOption);
     void resetSelectors(std::initializer_list<Control> selectors);
     void paintStripesCyan();
+    void showReadingNote(const TypeWiring &type, Unit unit);
 
     WindowModel &m_model;
     WindowRequests &m_requests;

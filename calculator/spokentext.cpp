@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tintora {
@@ -51,8 +52,15 @@ std::string resultPhrase(const WindowModel &model, Control field)
 
 std::string calculationSummary(const WindowModel &model)
 {
-    return resultPhrase(model, Text3) + ", plus or minus " + model.text(Text4) + " %, from " +
-           model.text(Text1) + " to " + model.text(Text2) + ' ' + model.text(Label11);
+    std::string summary = resultPhrase(model, Text3) + ", plus or minus " + model.text(Text4) +
+                          " %, from " + model.text(Text1) + " to " + model.text(Text2) + ' ' +
+                          model.text(Label11);
+    // The reading note belongs to the results: its lines follow them.
+    if (std::string note = model.text(Label16); !note.empty()) {
+        std::ranges::replace(note, '\n', ' ');
+        summary += ". " + note;
+    }
+    return summary;
 }
 
 std::string resistanceRefusal(const WindowModel &model)

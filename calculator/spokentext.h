@@ -15,8 +15,8 @@ namespace tintora {
 // Empty for controls that are not result fields.
 std::string resultPhrase(const WindowModel &model, Control field);
 
-// The whole calculation in one sentence: "Average value of resistance
-// 4.700 KOhm, plus or minus 5 %, from 4.465 to 4.935 KOhm".
+// The whole calculation: "Average value of resistance 4.700 KOhm, plus or
+// minus 5 %, from 4.465 to 4.935 KOhm", then the reading note's lines.
 std::string calculationSummary(const WindowModel &model);
 
 // Why the Resistance command of the type on show does not compute now, in

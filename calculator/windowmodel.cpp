@@ -68,10 +68,10 @@ const char *controlName(Control c)
         "Combo6",     "Combo7",     "Combo8",     "Combo9",     "Picture1",   "Label17",
         "Picture3",   "Picture4",   "Picture5",   "Label14",    "Text1",      "Text2",
         "Text3",      "Text4",      "Label8",     "Label11",    "Label13",    "Label15",
-        "Frame1",     "Option1(0)", "Option2(0)", "Option3(0)", "Option1(1)", "Option2(1)",
-        "Option3(1)", "Rescmd",     "res5",       "clrcmd",     "clr5",       "exitcmd",
-        "helpcmd",    "mnupop",     "mnurec",     "mnu5b",      "mnuresi",    "mnures5",
-        "mnuclear"};
+        "Label16",    "Frame1",     "Option1(0)", "Option2(0)", "Option3(0)", "Option1(1)",
+        "Option2(1)", "Option3(1)", "Rescmd",     "res5",       "clrcmd",     "clr5",
+        "exitcmd",    "helpcmd",    "mnupop",     "mnurec",     "mnu5b",      "mnuresi",
+        "mnures5",    "mnuclear"};
     return kNames[static_cast<std::size_t>(c)];
 }
 

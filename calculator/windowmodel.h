@@ -45,6 +45,7 @@ enum class Control : std::uint8_t {
     Label11,
     Label13,
     Label15,
+    Label16, // the reading note under the drawing
     Frame1,
     // unit options, carbon film group (0) then metal film group (1)
     Option1_0,

@@ -6,11 +6,11 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 namespace tintora::ui {
 namespace {

@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "valuedialog.h"
+
 #include "accessibility.h"
 #include "contraststyle.h"
 #include "disclaimerwindow.h"
@@ -34,6 +36,19 @@ Desktop::Desktop()
     m_main->setWindowIcon(appIcon());
     connect(m_main.get(), &MainWindow::closeRequested, this,
             [this] { unloadWindow(Window::Main); });
+    connect(m_main.get(), &MainWindow::valueLookupRequested, this, [this] { lookUpValue(); });
+}
+
+void Desktop::lookUpValue()
+{
+    const ResistorType type = m_main->model().isVisible(Control::Combo1) ? ResistorType::CarbonFilm
+                                                                         : ResistorType::MetalFilm;
+    ValueDialog dialog(type, decimalSeparator(), m_main.get());
+    m_valueDialog = &dialog;
+    const bool taken = dialog.exec() == QDialog::Accepted && !dialog.bands().empty();
+    m_valueDialog = nullptr;
+    if (taken)
+        m_calculator->showCode(dialog.bands(), dialog.unit());
 }
 
 Desktop::~Desktop()

@@ -15,6 +15,10 @@
 
 class QScreen;
 
+namespace tintora::ui {
+class ValueDialog;
+}
+
 #include <array>
 #include <memory>
 
@@ -43,6 +47,8 @@ public:
     HelpWindow *helpWindow() const { return m_help; }
     DisclaimerWindow *disclaimerWindow() const { return m_disclaimer; }
     int beeps() const { return m_beeps; }
+    // The colours-for-a-value dialog while it is open, else nullptr.
+    ValueDialog *valueDialog() const { return m_valueDialog; }
 
     void beep() override;
     void repaint() override;
@@ -62,6 +68,8 @@ signals:
     void ended();
 
 private:
+    // Asks for a value and shows its colours on the type on show.
+    void lookUpValue();
     QWidget *window(Window window) const;
     const QScreen *screen() const;
     QRect screenGeometry() const;
@@ -77,6 +85,7 @@ private:
     bool m_mainUnloaded = false;
     bool m_ending = false;
     int m_beeps = 0;
+    ValueDialog *m_valueDialog = nullptr;
 };
 
 } // namespace tintora::ui

@@ -374,7 +374,7 @@ void MainWindow::mirror(Control c, Property p)
             updateResultNames();
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             l->setText(text);
-            if (c == Label8 || c == Label11)
+            if (c == Label8 || c == Label11 || c == Label16)
                 updateResultNames();
         } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
             frame->setTitle(text);

@@ -54,6 +54,8 @@ public:
 
 signals:
     void closeRequested();
+    // The menu's "Colours for a value…" or its shortcut.
+    void valueLookupRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

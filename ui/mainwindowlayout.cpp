@@ -22,6 +22,9 @@ namespace {
 
 using enum Control;
 
+// Shape1, the light yellow board the resistor lies on.
+const QColor kBoard(255, 255, 192);
+
 QLabel *label(QWidget *parent, const QString &text, QRect geometry, FontRole role,
               const QString &tip = {})
 {
@@ -95,6 +98,16 @@ void MainWindow::buildDrawing()
 
 void MainWindow::buildResults()
 {
+    // The reading note lies on the board under the leads, clear of them and
+    // of the stripes and the frame.
+    auto *note = add(Label16, label(this, {}, twipRect(300, 2850, 4335, 585), FontRole::Regular));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette notePalette = note->palette();
+    notePalette.setColor(QPalette::WindowText,
+                         legibleOn(systemColour(palette(), SystemColour::WindowText), kBoard));
+    note->setPalette(notePalette);
+
     const struct {
         const char *name;
         const char *text;
@@ -342,6 +355,15 @@ void MainWindow::buildMenu()
         m_actions[WindowModel::index(e.control)] = action;
         connect(action, &QAction::triggered, this, [this, c = e.control] { deliverClick(c); });
     }
+    // Beyond the calculator's own entries: the colours of a typed value,
+    // also on its shortcut from any control.
+    m_popup->addSeparator();
+    QAction *lookup = m_popup->addAction(QStringLiteral("Colours for a value…"));
+    lookup->setObjectName(QStringLiteral("mnuvalue"));
+    lookup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    lookup->setShortcutContext(Qt::WindowShortcut);
+    addAction(lookup);
+    connect(lookup, &QAction::triggered, this, &MainWindow::valueLookupRequested);
 }
 
 void MainWindow::paintEvent(QPaintEvent *)
@@ -364,7 +386,7 @@ void MainWindow::paintEvent(QPaintEvent *)
 
     // Shape1: the light yellow board the resistor lies on, its border
     // inside its edge.
-    const QColor board(255, 255, 192);
+    const QColor board = kBoard;
     const QRect shape = twipRect(240, 480, 4455, 3015);
     grid.fill(painter, shape, board);
     grid.fillFrame(painter, shape, 3, systemColour(palette(), SystemColour::InactiveCaption));

@@ -41,7 +41,8 @@ TEST_F(Spoken, everyResultIsHeardWithItsHeadingAndUnit)
     EXPECT_EQ(resultPhrase(model, Text4), "Tolerance plus or minus 5 %");
     EXPECT_EQ(
         calculationSummary(model),
-        "Average value of resistance 4.700 Ohms, plus or minus 5 %, from 4.465 to 4.935 Ohms");
+        "Average value of resistance 4.700 Ohms, plus or minus 5 %, from 4.465 to 4.935 Ohms. "
+        "Standard value (E24). Cannot be read from the other end.");
     EXPECT_EQ(resultPhrase(model, Label8), "");
 }
 
@@ -53,13 +54,15 @@ TEST_F(Spoken, theSummaryNamesTheUnitEachFieldIsShownIn)
     moveFocus(Rescmd);
     model.raise(Rescmd, Event::Click);
     EXPECT_EQ(calculationSummary(model), "Average value of resistance 1000.000 Ohm, plus or "
-                                         "minus 2 %, from 980.000 to 1020.000 Ohms");
+                                         "minus 2 %, from 980.000 to 1020.000 Ohms. Standard "
+                                         "value (E48). Cannot be read from the other end.");
 
     moveFocus(Combo4);
     clickOption(Option2_0);
     press(Rescmd);
     EXPECT_EQ(calculationSummary(model), "Average value of resistance 1.000 KOhm, plus or minus "
-                                         "2 %, from .980 to 1.020 KOhm");
+                                         "2 %, from .980 to 1.020 KOhm. Standard value (E48). "
+                                         "Cannot be read from the other end.");
 }
 
 TEST_F(Spoken, eachCalculationThatComputesIsToldOnceAndClearTellsNothing)
@@ -106,6 +109,50 @@ TEST_F(Spoken, aResistanceThatCannotComputeSaysWhy)
     EXPECT_EQ(requests.said, std::vector<std::string>{
                                  "Resistance needs a colour chosen from the list for every band."});
     EXPECT_EQ(model.text(Text3), "0");
+}
+
+TEST_F(Spoken, theReadingNoteFollowsTheResultsItBelongsTo)
+{
+    EXPECT_EQ(model.text(Label16), "");
+    // Red, Red, Brown, Red: 220 ohms, 2 %, which reads 2100 ohms the other
+    // way round; shown in the unit of the results.
+    chooseCarbon(3, 3, 2, 1);
+    clickOption(Option2_0);
+    press(Rescmd);
+    EXPECT_EQ(model.text(Label16), "Standard value (E24).\nRead from the other end: 2.1 KOhm ± 2 "
+                                   "%, not a standard value.");
+    EXPECT_NE(calculationSummary(model).find(". Standard value (E24). Read from the other end"),
+              std::string::npos);
+
+    model.perform(clrcmd);
+    EXPECT_EQ(model.text(Label16), "");
+
+    chooseCarbon(3, 3, 2, 1);
+    moveFocus(Option1_0);
+    press(Rescmd);
+    ASSERT_NE(model.text(Label16), "");
+    switchToMetal();
+    EXPECT_EQ(model.text(Label16), "");
+}
+
+TEST_F(Spoken, aCodeLookedUpFromAValueIsShownAsIfPicked)
+{
+    // 4.7 kOhm 5 % on the carbon film resistor: Yellow, Violet, Red, Gold,
+    // shown in kilo-ohms.
+    requests.said.clear();
+    calculator.showCode({5, 8, 3, 2}, Unit::KiloOhms);
+    EXPECT_EQ(model.text(Combo1), "Yellow");
+    EXPECT_EQ(model.text(Combo3), "Red");
+    EXPECT_EQ(model.colour(Label17), (Rgb{255, 255, 0}));
+    EXPECT_TRUE(model.value(Option2_0));
+    EXPECT_EQ(results(), (std::vector<std::string>{"4.700", "4.465", "4.935", "5"}));
+    EXPECT_EQ(model.text(Label8), "KOhm");
+    EXPECT_EQ(model.text(Label16).substr(0, 21), "Standard value (E24).");
+    EXPECT_EQ(requests.said, std::vector<std::string>{"results shown"});
+
+    // A code of the wrong length for the type on show changes nothing.
+    calculator.showCode({5, 8, 1, 3, 2}, Unit::KiloOhms);
+    EXPECT_EQ(model.text(Combo3), "Red");
 }
 
 TEST_F(Spoken, theMetalFilmBandsFollowEachOtherInTheTabOrder)

@@ -326,11 +326,12 @@ void MainWindowTest::popupListsTheEntriesOfEachMode()
 {
     Program p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
-    QCOMPARE(p.visibleEntries(), (QStringList{"Metal Film Resistor", "-", "Resistance", "Clear"}));
+    QCOMPARE(p.visibleEntries(), (QStringList{"Metal Film Resistor", "-", "Resistance", "Clear",
+                                              "-", "Colours for a value…"}));
     p.rightPressAt({20, 10});
     p.chooseFromMenu(QStringLiteral("Metal Film Resistor"));
-    QCOMPARE(p.visibleEntries(),
-             (QStringList{"Carbon Film Resistor ", "-", "Resistance", "Clear"}));
+    QCOMPARE(p.visibleEntries(), (QStringList{"Carbon Film Resistor ", "-", "Resistance", "Clear",
+                                              "-", "Colours for a value…"}));
     QVERIFY(!p.main().action(mnures5)->isEnabled());
 
     // The menu's Clear resets every list, the hidden ones too.
@@ -569,7 +570,10 @@ void MainWindowTest::controlsHaveAccessibleNames()
     Program p;
     for (std::size_t i = 0; i < kControlCount; ++i) {
         const auto c = static_cast<Control>(i);
-        if (QWidget *w = p.w(c))
+        QWidget *w = p.w(c);
+        if (c == Label16) // the reading note: hidden while it says nothing
+            QVERIFY(w && w->isHidden());
+        else if (w)
             QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
                      controlName(c));
     }
@@ -596,7 +600,8 @@ void MainWindowTest::controlsHaveAccessibleNames()
     p.click(Option2_0);
     p.click(Rescmd);
     QCOMPARE(name(Text3), QStringLiteral("Average value of resistance 1.000 KOhm, plus or minus "
-                                         "20 %, from .800 to 1.200 KOhm"));
+                                         "20 %, from .800 to 1.200 KOhm. Standard value (E6). "
+                                         "Cannot be read from the other end."));
     QCOMPARE(name(Text4), QStringLiteral("Tolerance plus or minus 20 %"));
     QCOMPARE(name(Text1), QStringLiteral("Minimum value of resistance .800 KOhm"));
     QCOMPARE(name(Text2), QStringLiteral("Maximum value of resistance 1.200 KOhm"));

@@ -228,8 +228,11 @@ private:
             if (!menu)
                 break;
             QList<QAction *> offered;
+            // The colour lookup opens a dialog of its own, which its own
+            // journeys test.
             for (QAction *a : menu->actions())
-                if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator() &&
+                    a->objectName() != QLatin1String("mnuvalue"))
                     offered << a;
             const QString how = act.kind == Kind::MenuKey ? QStringLiteral("menu key")
                                                           : QStringLiteral("right click");
