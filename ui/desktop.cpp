@@ -44,9 +44,13 @@ void Desktop::lookUpValue()
     const ResistorType type = m_main->model().isVisible(Control::Combo1) ? ResistorType::CarbonFilm
                                                                          : ResistorType::MetalFilm;
     ValueDialog dialog(type, decimalSeparator(), m_main.get());
+    connect(&dialog, &ValueDialog::reasonToTell, m_main.get(), &MainWindow::announce);
     m_valueDialog = &dialog;
     const bool taken = dialog.exec() == QDialog::Accepted && !dialog.bands().empty();
     m_valueDialog = nullptr;
+    // Back to the main window, where the focus then moves to the results,
+    // also where no window manager hands the activation back.
+    m_main->activateWindow();
     if (taken)
         m_calculator->showCode(dialog.bands(), dialog.unit());
 }

@@ -286,9 +286,15 @@ void MainWindow::updateResultNames()
 {
     // Each result is heard whole, with its heading and unit; the average
     // value, where the focus goes after a calculation, with all of them.
-    widget(Text3)->setAccessibleName(QString::fromStdString(calculationSummary(m_model)));
+    // Only what changed: every new name is an event a reader works through.
+    const auto setName = [this](Control c, const std::string &name) {
+        const QString text = QString::fromStdString(name);
+        if (widget(c)->accessibleName() != text)
+            widget(c)->setAccessibleName(text);
+    };
+    setName(Text3, calculationSummary(m_model));
     for (Control c : {Text4, Text1, Text2})
-        widget(c)->setAccessibleName(QString::fromStdString(resultPhrase(m_model, c)));
+        setName(c, resultPhrase(m_model, c));
 }
 
 void MainWindow::updateStripeName(Control stripe)

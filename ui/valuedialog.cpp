@@ -5,6 +5,7 @@
 #include "valuecolours.h"
 #include "valuereader.h"
 #include "valuetext.h"
+#include "widgets.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -35,6 +36,11 @@ ValueDialog::ValueDialog(ResistorType type, std::string decimalSeparator, QWidge
 
     // The tolerance colours of this type's list, as "5 % (Gold)".
     m_tolerance = new QComboBox(this);
+    // Editable but read-only, as the band lists are: a screen reader then
+    // hears its value, and each arrow key's change of it.
+    m_tolerance->setEditable(true);
+    m_tolerance->setLineEdit(new EditField(m_tolerance));
+    m_tolerance->lineEdit()->setReadOnly(true);
     const auto texts = listTexts(BandKind::Tolerance);
     for (int i = 1; i < static_cast<int>(texts.size()); ++i) {
         const auto entry = lookup(BandKind::Tolerance, Palette::Standard, i);
@@ -96,9 +102,12 @@ void ValueDialog::update()
     if (!reason.isEmpty())
         reason += QLatin1Char('.');
     m_reason->setText(reason);
-    // A screen reader speaks a change of the focused field's description:
-    // the reason is heard as it appears.
+    // The reason is heard with the field, and told as it appears or
+    // changes, without moving the focus.
     m_value->setAccessibleDescription(reason);
+    if (!reason.isEmpty() && reason != m_lastReason)
+        emit reasonToTell(reason);
+    m_lastReason = reason;
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_bands.empty());
 }
 

@@ -35,6 +35,12 @@ public:
     const std::vector<int> &bands() const { return m_bands; }
     Unit unit() const { return m_unit; }
 
+signals:
+    // A new reason why the value cannot be shown, for a screen reader to
+    // tell without moving the focus. Told from outside the dialog, which a
+    // reader would otherwise read again in full before it.
+    void reasonToTell(const QString &reason);
+
 private:
     void update();
 
@@ -44,6 +50,7 @@ private:
     QComboBox *m_tolerance = nullptr;
     QLabel *m_reason = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
+    QString m_lastReason;
     std::vector<int> m_bands;
     Unit m_unit = Unit::Ohms;
 };
