@@ -1,13 +1,16 @@
 // Renders the program's windows to PNG files for the documentation: both
-// resistor types after a calculation, the help window, the disclaimer, and
-// a metal film resistor on a dark desktop.
+// resistor types after a calculation, a reading note, the colours-for-a-value
+// dialog, the help window, the disclaimer, and a metal film resistor on a
+// dark desktop.
 // Usage: tintora_screenshots OUTPUT_FOLDER (run with QT_QPA_PLATFORM=offscreen)
 
 #include "desktop.h"
 #include "theme.h"
+#include "valuedialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 
@@ -71,6 +74,23 @@ int main(int argc, char *argv[])
         model.raise(Rescmd, Event::GotFocus);
         model.raise(Rescmd, Event::Click);
         ok &= save(&desktop.mainWindow(), folder, "carbon-film.png");
+
+        // Red, red, brown, red: 220 ohms at 2 %, whose note also reads the
+        // bands from the other end.
+        model.perform(clrcmd);
+        for (auto [c, i] : {std::pair{Combo1, 3}, {Combo2, 3}, {Combo3, 2}, {Combo4, 1}})
+            choose(model, c, i);
+        model.raise(Rescmd, Event::GotFocus);
+        model.raise(Rescmd, Event::Click);
+        ok &= save(&desktop.mainWindow(), folder, "reading-note.png");
+
+        // The colours for a value that the carbon film resistor cannot show.
+        {
+            ui::ValueDialog dialog(ResistorType::CarbonFilm, ".", &desktop.mainWindow());
+            dialog.valueField()->setText(QStringLiteral("4.75k"));
+            dialog.show();
+            ok &= save(&dialog, folder, "value-dialog.png");
+        }
 
         // Metal film brown, black, black, brown, red: 1000 ohms at 2 %.
         model.perform(mnu5b);
