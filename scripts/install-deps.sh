@@ -6,10 +6,12 @@ set -euo pipefail
 common=(g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation)
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
-# The screen-reader test reads the program over the accessibility bus on a
-# display of its own.
+# The screen-reader tests read the program over the accessibility bus on a
+# display of its own, and run Orca there with speech-dispatcher and its
+# espeak-ng module (keys sent with xdotool).
 test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
-    xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db) ;;
+    xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db
+    orca speech-dispatcher speech-dispatcher-espeak-ng xdotool) ;;
 bench) wanted=(g++ cmake make libbenchmark-dev) ;;
 fuzz) wanted=(cmake make clang libclang-rt-14-dev) ;;
 package) wanted=("${common[@]}" dpkg-dev file gzip lintian man-db) ;;
