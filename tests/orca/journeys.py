@@ -16,8 +16,9 @@ SECOND_LIST = r"Second Band"
 THIRD_LIST = r"Third Band"
 FOURTH_LIST = r"Fou?rth Band"  # the caption reads "Forth Band"
 FIFTH_LIST = r"Fifth Band"
-PLACEHOLDER = r"Select Band"
-UNIT_GROUP = r"\bUnits?\b"
+PLACEHOLDER = r"Select Band(?! panel)"  # the value, not the frame around the lists
+# The group named as a group, not the word in a tooltip ("precision Unit").
+UNIT_GROUP = r"\bUnits?\W*(panel|grouping|group)\b"
 RADIO = r"radio button"
 MENU = r"\bmenu\b"
 RESISTANCE_BUTTON = r"\bResistance push button"
@@ -127,7 +128,9 @@ JOURNEYS = [
         Press("Down", Heard("Black"), NotHeard(CHATTER)),
         Press("Tab", Heard(SECOND_LIST, PLACEHOLDER), NotHeard(CHATTER)),
         Press("Down", Heard("Black"), NotHeard(CHATTER)),
-        Seek("Tab", RADIO, 4, Heard(UNIT_GROUP))] + SWITCH + [
+        Seek("Tab", RADIO, 4, Heard(UNIT_GROUP)),
+        # Switched from the first list, which the switch hides.
+        Seek("shift+Tab", FIRST_LIST, 5)] + SWITCH + [
         Seek("Tab", RADIO, 20, Heard(UNIT_GROUP))]),
     Journey("a refusal says why, with no colour and in the last list", (), [
         Press("alt+r", Heard(*REFUSAL, together=True), NotHeard(r"Average value"))]
