@@ -13,6 +13,8 @@ import os
 import sys
 import time
 
+# No __pycache__ in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import DesktopError, end_on_sigterm  # noqa: E402

@@ -16,6 +16,8 @@ import argparse
 import os
 import sys
 
+# No __pycache__ in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import DesktopError, end_on_sigterm  # noqa: E402
