@@ -12,11 +12,13 @@ desktops=(gnome-shell gnome-settings-daemon xwayland libgl1-mesa-dri libglib2.0-
     qt6-wayland qt6-gtk-platformtheme openbox xdotool)
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
-# The screen-reader test reads the program over the accessibility bus on a
-# display of its own; the contrast test reads the window on GTK's palettes.
+# The screen-reader tests read the program over the accessibility bus on a
+# display of its own, and run Orca there with speech-dispatcher and its
+# espeak-ng module (keys sent with xdotool); the contrast test reads the
+# window on GTK's palettes.
 test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
     xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db
-    "${desktops[@]}") ;;
+    orca speech-dispatcher speech-dispatcher-espeak-ng "${desktops[@]}") ;;
 bench) wanted=(g++ cmake make libbenchmark-dev) ;;
 fuzz) wanted=(cmake make clang libclang-rt-14-dev) ;;
 package) wanted=("${common[@]}" dpkg-dev file gzip lintian man-db) ;;

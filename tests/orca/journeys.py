@@ -1,0 +1,146 @@
+"""Keyboard journeys through the program, and what Orca must say on the way.
+
+The wording each check expects lives in the first block, one name per thing
+heard; tune it there. Patterns are regular expressions matched without
+regard to case, blanks collapsed (see checks.py). Preambles: the keys that
+bring the window to a state, checked elsewhere.
+"""
+from checks import Ended, Heard, Journey, NotHeard, Press, Seek
+
+# --- The wording ------------------------------------------------------------
+
+TYPE_CARBON = r"Carbon Film Resistor"
+TYPE_METAL = r"Metal Film Resistor"
+FIRST_LIST = r"First Band"
+SECOND_LIST = r"Second Band"
+THIRD_LIST = r"Third Band"
+FOURTH_LIST = r"Fou?rth Band"  # the caption reads "Forth Band"
+FIFTH_LIST = r"Fifth Band"
+PLACEHOLDER = r"Select Band(?! panel)"  # the value, not the frame around the lists
+# The group named as a group, not the word in a tooltip ("precision Unit").
+UNIT_GROUP = r"\bUnits?\W*(panel|grouping|group)\b"
+RADIO = r"radio button"
+MENU = r"\bmenu\b"
+RESISTANCE_BUTTON = r"\bResistance push button"
+CHATTER = r"Text unselected"
+# Anything said of the window rather than of a menu entry.
+LEFT_MENU = r"Band|Value|\btext\b|button|Tintora"
+DELETED = r"\bdeleted\b"
+
+# 4.7 kOhm, 5 %, in KOhm. A field is heard by its heading, then (after at
+# most a few words such as its role) its whole value and its unit.
+AVERAGE_4K7 = r"Average value of resistance\D{0,40}4\.700 ?KOhm"
+MINIMUM_4K7 = r"Minimum value of resistance\D{0,40}4\.465 ?KOhm"
+MAXIMUM_4K7 = r"Maximum value of resistance\D{0,40}4\.935 ?KOhm"
+TOLERANCE_5 = r"(plus or minus|±|\+ ?/ ?-)\W*5 ?(%|per ?cent)"
+TOLERANCE_FIELD_5 = r"(tolerance|plus or minus|±|\+ ?/ ?-)\D{0,40}\b5 ?(%|per ?cent)"
+RANGE_4K7 = r"from\W*4\.465\W+(KOhm\W+)?to\W+4\.935 ?KOhm"
+# A value heard again without its last digit ("4.465 ... 4.46").
+TRUNCATED_4K7 = (r"(?<![\d.])4\.70(?!\d)", r"(?<![\d.])4\.46(?!\d)", r"(?<![\d.])4\.93(?!\d)")
+
+# 1 kOhm, 2 %, in KOhm.
+AVERAGE_1K = r"Average value of resistance\D{0,40}1\.000 ?KOhm"
+TOLERANCE_2 = r"(plus or minus|±|\+ ?/ ?-)\W*2 ?(%|per ?cent)"
+RANGE_1K = r"from\W*0?\.980\W+(KOhm\W+)?to\W+1\.020 ?KOhm"
+
+# Why a Resistance command did not compute: one short sentence.
+REFUSAL = (r"\b(every|each|all)( of the| the)? bands?\b",
+           r"\b(choose|chosen|pick|picked|select|selected|colou?rs?)\b")
+
+DISCLAIMER = (r"DISCLAIMER",
+              r"The information and formulas in this program have been obtained from",
+              r"You must accept these terms if you wish to use the software")
+
+RESULT_4K7 = Heard(AVERAGE_4K7, TOLERANCE_5, RANGE_4K7, together=True,
+                   what="the whole result in one utterance: %r, %r, %r"
+                   % (AVERAGE_4K7, TOLERANCE_5, RANGE_4K7))
+RESULT_1K = Heard(AVERAGE_1K, TOLERANCE_2, RANGE_1K, together=True,
+                  what="the whole result in one utterance: %r, %r, %r"
+                  % (AVERAGE_1K, TOLERANCE_2, RANGE_1K))
+WHOLE_4K7 = NotHeard(*TRUNCATED_4K7, what="no value heard again truncated")
+
+# --- Preambles --------------------------------------------------------------
+
+# Yellow, Violet, Red, Gold; the focus stays in the fourth list.
+CARBON_4K7_BANDS = ["Down*5 Tab Down*8 Tab Down*3 Tab Down*2"]
+# From the last band list into the unit group, Kilo Ohms chosen.
+KILO_OHMS = [Seek("Tab", RADIO, 6), "Down space"]
+CARBON_4K7 = CARBON_4K7_BANDS + KILO_OHMS
+# The menu's first entry switches the type; one Return should run it, a
+# second one is pressed only if the first did not.
+SWITCH = ["shift+F10", Seek("Return", FIRST_LIST, 2)]
+# Brown, Black, Black, Brown, Red, wherever Tab takes the next list.
+METAL_1K = SWITCH + [
+    "Down*2", Seek("Tab", SECOND_LIST, 14), "Down", Seek("Tab", THIRD_LIST, 14), "Down",
+    Seek("Tab", FOURTH_LIST, 14), "Down*2", Seek("Tab", FIFTH_LIST, 14), "Down",
+    Seek("Tab", RADIO, 14), "Down space"]
+COMPUTED_4K7 = CARBON_4K7 + ["alt+r"]
+
+# --- The journeys -----------------------------------------------------------
+
+JOURNEYS = [
+    Journey("result by Enter on the Resistance button", (), CARBON_4K7 + [
+        Seek("Tab", RESISTANCE_BUTTON, 8),
+        Press("Return", RESULT_4K7)]),
+    Journey("result by Space on the Resistance button", (), CARBON_4K7 + [
+        Seek("Tab", RESISTANCE_BUTTON, 8),
+        Press("space", RESULT_4K7)]),
+    Journey("result by Alt+R from the unit group", (), CARBON_4K7 + [
+        Press("alt+r", RESULT_4K7)]),
+    Journey("result by Alt+R from a band list", (), CARBON_4K7 + [
+        Seek("shift+Tab", FIRST_LIST, 8),
+        Press("alt+r", RESULT_4K7)]),
+    Journey("result by the menu's Resistance", (), CARBON_4K7 + [
+        "shift+F10", Seek("Down", r"^\W*Resistance\b", 4),
+        Press("Return", RESULT_4K7)]),
+    Journey("metal film result by Alt+R from the unit group", (), METAL_1K + [
+        Press("alt+r", RESULT_1K)]),
+    Journey("each result field whole by Tab, Shift+Tab and where am I", (), COMPUTED_4K7 + [
+        Press("KP_Enter", Heard(AVERAGE_4K7), WHOLE_4K7),
+        Press("Tab", Heard(TOLERANCE_FIELD_5)),
+        Press("KP_Enter", Heard(TOLERANCE_FIELD_5)),
+        Press("shift+Tab", Heard(AVERAGE_4K7), WHOLE_4K7),
+        Press("shift+Tab", Heard(MAXIMUM_4K7), WHOLE_4K7),
+        Press("KP_Enter", Heard(MAXIMUM_4K7), WHOLE_4K7),
+        Press("shift+Tab", Heard(MINIMUM_4K7), WHOLE_4K7),
+        Press("KP_Enter", Heard(MINIMUM_4K7), WHOLE_4K7)]),
+    Journey("no key changes a result field", (), COMPUTED_4K7 + [
+        Press("space", NotHeard(DELETED)),
+        Press("BackSpace", NotHeard(DELETED)),
+        "x",
+        Press("KP_Enter", Heard(AVERAGE_4K7))]),
+    Journey("the type at start and after each switch, by the keyboard menu",
+            (Heard(TYPE_CARBON), Heard(FIRST_LIST, PLACEHOLDER)), [
+                Press("shift+F10", Heard(MENU, TYPE_METAL)),
+                Press("Return", Heard(TYPE_METAL), Heard(FIRST_LIST, PLACEHOLDER)),
+                Press("Menu", Heard(MENU, TYPE_CARBON)),
+                Press("Return", Heard(TYPE_CARBON), Heard(FIRST_LIST, PLACEHOLDER))]),
+    Journey("a switch after a calculation lands on the first band list", (), COMPUTED_4K7 + [
+        # Past the menu, whether one Return or two close it.
+        "shift+F10", Seek("Return", LEFT_MENU, 2),
+        Press("KP_Enter", Heard(FIRST_LIST, PLACEHOLDER))]),
+    Journey("metal film Tab order follows the bands", (), SWITCH + [
+        Press("Tab", Heard(SECOND_LIST)),
+        Press("Tab", Heard(THIRD_LIST)),
+        Press("Tab", Heard(FOURTH_LIST)),
+        Press("Tab", Heard(FIFTH_LIST))]),
+    Journey("band lists and unit groups heard by name, without chatter", (), [
+        Press("Down", Heard("Black"), NotHeard(CHATTER)),
+        Press("Tab", Heard(SECOND_LIST, PLACEHOLDER), NotHeard(CHATTER)),
+        Press("Down", Heard("Black"), NotHeard(CHATTER)),
+        Seek("Tab", RADIO, 4, Heard(UNIT_GROUP)),
+        # Switched from the first list, which the switch hides.
+        Seek("shift+Tab", FIRST_LIST, 5)] + SWITCH + [
+        Seek("Tab", RADIO, 20, Heard(UNIT_GROUP))]),
+    Journey("a refusal says why, with no colour and in the last list", (), [
+        Press("alt+r", Heard(*REFUSAL, together=True), NotHeard(r"Average value"))]
+        + CARBON_4K7_BANDS + [
+        Press("alt+r", Heard(*REFUSAL, together=True)),
+        Press("KP_Enter", Heard(FOURTH_LIST, "Gold"))]),
+    Journey("Clear lands on the first band list, heard with its caption", (), COMPUTED_4K7 + [
+        Press("alt+c", Heard(FIRST_LIST, PLACEHOLDER)),
+        Press("Down", Heard("Black"), NotHeard(r"push button", CHATTER))]),
+    Journey("the disclaimer is spoken whole and Return ends the program", (), [
+        Press("alt+e", Heard(*DISCLAIMER)),
+        Press("Return", Ended())]),
+]
