@@ -229,6 +229,9 @@ void MainWindow::buildSelectors()
         combo->setGeometry(twipRect(240, y, 2175, 315));
         combo->setToolTip(QString::fromLatin1(s.tip));
         combo->setAccessibleName(QString::fromLatin1(s.name));
+        // Orca may take the edit field inside for the focus: it names the
+        // band too, so that "where am I" there still says which band.
+        combo->lineEdit()->setAccessibleName(QString::fromLatin1(s.name));
         // The first band is where the focus lands at start and after every
         // switch: a reader hears the type on show with it.
         if (s.control == Combo1 || s.control == Combo8)

@@ -20,7 +20,6 @@ PLACEHOLDER = r"Select Band(?! panel)"  # the value, not the frame around the li
 # The group named as a group, not the word in a tooltip ("precision Unit").
 UNIT_GROUP = r"\bUnits?\W*(panel|grouping|group)\b"
 RADIO = r"radio button"
-MENU = r"\bmenu\b"
 RESISTANCE_BUTTON = r"\bResistance push button"
 CHATTER = r"Text unselected"
 # Anything said of the window rather than of a menu entry.
@@ -44,6 +43,8 @@ TOLERANCE_2 = r"(plus or minus|±|\+ ?/ ?-)\W*2 ?(%|per ?cent)"
 RANGE_1K = r"from\W*0?\.980\W+(KOhm\W+)?to\W+1\.020 ?KOhm"
 
 # Why a Resistance command did not compute: one short sentence.
+# Every band picked, but the focus still in the last list.
+REFUSAL_LAST_LIST = (r"\bResistance\b", r"\bfocus leaves\b")
 REFUSAL = (r"\b(every|each|all)( of the| the)? bands?\b",
            r"\b(choose|chosen|pick|picked|select|selected|colou?rs?)\b")
 
@@ -111,9 +112,12 @@ JOURNEYS = [
         Press("KP_Enter", Heard(AVERAGE_4K7))]),
     Journey("the type at start and after each switch, by the keyboard menu",
             (Heard(TYPE_CARBON), Heard(FIRST_LIST, PLACEHOLDER)), [
-                Press("shift+F10", Heard(MENU, TYPE_METAL)),
+                # Orca 43 speaks a pop-up menu by its active entry alone; the
+                # entry must be active at once, with nothing of the window
+                # spoken over it.
+                Press("shift+F10", Heard(TYPE_METAL), NotHeard(LEFT_MENU)),
                 Press("Return", Heard(TYPE_METAL), Heard(FIRST_LIST, PLACEHOLDER)),
-                Press("Menu", Heard(MENU, TYPE_CARBON)),
+                Press("Menu", Heard(TYPE_CARBON), NotHeard(LEFT_MENU)),
                 Press("Return", Heard(TYPE_CARBON), Heard(FIRST_LIST, PLACEHOLDER))]),
     Journey("a switch after a calculation lands on the first band list", (), COMPUTED_4K7 + [
         # Past the menu, whether one Return or two close it.
@@ -135,7 +139,7 @@ JOURNEYS = [
     Journey("a refusal says why, with no colour and in the last list", (), [
         Press("alt+r", Heard(*REFUSAL, together=True), NotHeard(r"Average value"))]
         + CARBON_4K7_BANDS + [
-        Press("alt+r", Heard(*REFUSAL, together=True)),
+        Press("alt+r", Heard(*REFUSAL_LAST_LIST, together=True)),
         Press("KP_Enter", Heard(FOURTH_LIST, "Gold"))]),
     Journey("Clear lands on the first band list, heard with its caption", (), COMPUTED_4K7 + [
         Press("alt+c", Heard(FIRST_LIST, PLACEHOLDER)),
