@@ -5,7 +5,8 @@
 // widget, and turns the user's actions into model events: picks, typing,
 // focus moves, button presses, option clicks, presses on the bare
 // background, the menu key and the close box. mainwindowlayout.cpp lays
-// the controls out and draws the board; mainwindow.cpp binds them.
+// the controls out and draws the board; mainwindow.cpp binds them;
+// mainwindowreader.cpp tells a screen reader what the widgets do not.
 
 #include "windowmodel.h"
 

@@ -1,0 +1,111 @@
+// What a screen reader is told about the main window beyond its widgets'
+// own texts: the names of the results and stripes, the captions that label
+// the lists on show, and why a Resistance command did nothing.
+
+#include "mainwindow.h"
+
+#include "spokentext.h"
+#include "widgets.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+
+namespace tintora::ui {
+
+using enum Control;
+
+void MainWindow::announce(const QString &sentence)
+{
+    m_announcer->say(sentence);
+}
+
+void MainWindow::refuseResistance()
+{
+    announce(QString::fromStdString(resistanceRefusal(m_model)));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The Resistance access key of a button that cannot be pressed now
+    // reaches the window; say why nothing happens.
+    const bool carbon = m_model.isVisible(Rescmd);
+    if (event->key() == Qt::Key_R && (event->modifiers() & Qt::AltModifier) &&
+        !m_model.isEnabled(carbon ? Rescmd : res5)) {
+        refuseResistance();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return on a Resistance entry that cannot run: say why.
+    if (watched == m_popup && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QAction *active = m_popup->activeAction();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && active &&
+            !active->isEnabled() && (active == action(mnuresi) || active == action(mnures5))) {
+            m_popup->close();
+            refuseResistance();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::updateCaptionBuddies()
+{
+    // A band caption labels whichever of its two lists is on show.
+    for (const CaptionRow &row : m_captionRows) {
+        const bool carbon = row.carbon != Form1m && m_model.isVisible(row.carbon);
+        row.caption->setBuddy(widget(carbon ? row.carbon : row.metal));
+    }
+}
+
+void MainWindow::updateResultNames()
+{
+    // Each result is heard whole, with its heading and unit; the average
+    // value, where the focus goes after a calculation, with all of them.
+    // Only what changed: every new name is an event a reader works through.
+    const auto setName = [this](Control c, const std::string &name) {
+        const QString text = QString::fromStdString(name);
+        if (widget(c)->accessibleName() != text)
+            widget(c)->setAccessibleName(text);
+    };
+    setName(Text3, calculationSummary(m_model));
+    for (Control c : {Text4, Text1, Text2})
+        setName(c, resultPhrase(m_model, c));
+}
+
+void MainWindow::updateStripeName(Control stripe)
+{
+    // "Band 3: Red", named from the table of the band the stripe shows in
+    // the type on show.
+    const bool carbon = m_model.isVisible(Combo1);
+    const struct {
+        Control stripe;
+        const char *band;
+        BandKind carbonKind;
+        BandKind metalKind;
+    } stripes[] = {
+        {Label17, "Band 1", BandKind::Digit, BandKind::Digit},
+        {Picture3, "Band 2", BandKind::Digit, BandKind::Digit},
+        {Picture4, "Band 3", BandKind::Multiplier, BandKind::Digit},
+        {Picture5, "Band 4", BandKind::Tolerance, BandKind::Multiplier},
+        {Label14, "Band 5", BandKind::Tolerance, BandKind::Tolerance},
+    };
+    for (const auto &s : stripes) {
+        if (s.stripe != stripe)
+            continue;
+        const auto text = colourText(carbon ? s.carbonKind : s.metalKind, m_model.colour(stripe));
+        const QString colour =
+            text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))
+                 : QStringLiteral("no colour chosen");
+        widget(stripe)->setAccessibleName(QString::fromLatin1(s.band) + QStringLiteral(": ") +
+                                          colour);
+    }
+}
+
+} // namespace tintora::ui
