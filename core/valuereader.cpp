@@ -134,7 +134,8 @@ ValueReading refused(std::string reason)
 
 ValueReading readValue(std::string_view text, std::string_view decimalSeparator)
 {
-    const std::string example = "4" + std::string(decimalSeparator) + "7k";
+    std::string example(1, '4');
+    example.append(decimalSeparator).append("7k");
     text = trimmed(text);
     if (text.empty())
         return refused("Type a value, such as 4k7");

@@ -10,8 +10,12 @@ std::string shortText(double value, std::string_view decimalSeparator)
 {
     if (std::isnan(value) || std::isinf(value))
         return resultText(value, decimalSeparator);
-    if (value < 0)
-        return "-" + shortText(-value, decimalSeparator);
+    if (value < 0) {
+        // Appended, not prefixed: GCC 12 warns falsely on "-" + string&&.
+        std::string negative(1, '-');
+        negative += shortText(-value, decimalSeparator);
+        return negative;
+    }
     const DecimalValue decimal = *decimalValue(value);
     std::string digits = std::to_string(decimal.significand);
     if (decimal.exponent >= 0)
