@@ -269,6 +269,25 @@ bool showsPickedColour(const WindowModel &model, Control selector)
            model.text(selector) == items[static_cast<std::size_t>(i)];
 }
 
+namespace {
+
+const TypeWiring &wiringOnShow(const WindowModel &model)
+{
+    return model.isVisible(Combo1) ? kCarbon : kMetal;
+}
+
+} // namespace
+
+ResistorType typeOnShow(const WindowModel &model)
+{
+    return wiringOnShow(model).type;
+}
+
+std::span<const Control> bandListsOnShow(const WindowModel &model)
+{
+    return wiringOnShow(model).selectors;
+}
+
 bool Calculator::bandsChosen(const TypeWiring &type) const
 {
     return std::ranges::all_of(type.selectors,
@@ -364,7 +383,7 @@ void Calculator::showReadingNote(const TypeWiring &type, Unit unit)
 
 void Calculator::showCode(const std::vector<int> &indexes, Unit unit)
 {
-    const TypeWiring &type = m_model.isVisible(Combo1) ? kCarbon : kMetal;
+    const TypeWiring &type = wiringOnShow(m_model);
     if (indexes.size() != type.selectors.size())
         return;
     for (std::size_t i = 0; i < indexes.size(); ++i)

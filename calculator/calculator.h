@@ -9,7 +9,10 @@
 #include "windowmodel.h"
 #include "windowrequests.h"
 
+#include "bandcode.h"
 #include "resistance.h"
+
+#include <span>
 
 #include <vector>
 
@@ -44,6 +47,10 @@ SelectorBand selectorBand(Control selector);
 // True when the selector shows a colour picked from its list, not a
 // placeholder or a typed text.
 bool showsPickedColour(const WindowModel &model, Control selector);
+
+// The resistor type on show, and its band lists, first band first.
+ResistorType typeOnShow(const WindowModel &model);
+std::span<const Control> bandListsOnShow(const WindowModel &model);
 
 class Calculator {
 public:

@@ -28,18 +28,6 @@ std::string unitOf(const WindowModel &model, Control unitLabel)
     return unitLabel == Form1m ? std::string("%") : model.text(unitLabel);
 }
 
-bool everyBandPickedOnShow(const WindowModel &model)
-{
-    const bool carbon = model.isVisible(Combo1);
-    for (Control list : {Combo1, Combo2, Combo3, Combo4, Combo8, Combo9, Combo5, Combo6, Combo7}) {
-        const bool carbonList =
-            list == Combo1 || list == Combo2 || list == Combo3 || list == Combo4;
-        if (carbonList == carbon && !showsPickedColour(model, list))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string resultPhrase(const WindowModel &model, Control field)
@@ -65,7 +53,8 @@ std::string calculationSummary(const WindowModel &model)
 
 std::string resistanceRefusal(const WindowModel &model)
 {
-    if (!everyBandPickedOnShow(model))
+    if (!std::ranges::all_of(bandListsOnShow(model),
+                             [&model](Control c) { return showsPickedColour(model, c); }))
         return "Resistance needs a colour chosen from the list for every band.";
     return "Resistance is offered again once the focus leaves a band list.";
 }
