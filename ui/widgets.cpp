@@ -10,6 +10,28 @@
 #include <utility>
 
 namespace tintora::ui {
+namespace {
+
+// The menu key belongs to the window's type menu, and Alt with a letter to
+// its access keys: a text field passes both on to the window (a right click
+// keeps the field's own edit menu). True when the event was passed on.
+bool passedOnMenuKey(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        return false;
+    event->ignore();
+    return true;
+}
+
+bool passedOnAccessKey(QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::AltModifier))
+        return false;
+    event->ignore();
+    return true;
+}
+
+} // namespace
 
 ColourBox::ColourBox(QWidget *parent, Qt::FocusPolicy focus) : QWidget(parent)
 {
@@ -129,20 +151,14 @@ ResultField::ResultField(QWidget *parent) : QLineEdit(parent)
 
 void ResultField::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::contextMenuEvent(event);
+    if (!passedOnMenuKey(event))
+        QLineEdit::contextMenuEvent(event);
 }
 
 void ResultField::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & Qt::AltModifier) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    if (!passedOnAccessKey(event))
+        QLineEdit::keyPressEvent(event);
 }
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
@@ -163,21 +179,14 @@ void Announcer::say(const QString &sentence)
 
 void EditField::contextMenuEvent(QContextMenuEvent *event)
 {
-    // The menu key belongs to the window's type menu; a right click keeps
-    // the field's own edit menu.
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::contextMenuEvent(event);
+    if (!passedOnMenuKey(event))
+        QLineEdit::contextMenuEvent(event);
 }
 
 void EditField::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & Qt::AltModifier) {
-        event->ignore();
+    if (passedOnAccessKey(event))
         return;
-    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = event->text();
     if (std::exchange(m_replaceOnTyping, false) && !typed.isEmpty() && typed.at(0).isPrint() &&
