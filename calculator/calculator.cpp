@@ -269,6 +269,11 @@ bool showsPickedColour(const WindowModel &model, Control selector)
            model.text(selector) == items[static_cast<std::size_t>(i)];
 }
 
+bool showsPlaceholder(const WindowModel &model, Control selector)
+{
+    return isPlaceholder(wiringOf(selector).position, model.text(selector));
+}
+
 namespace {
 
 const TypeWiring &wiringOnShow(const WindowModel &model)
@@ -296,9 +301,8 @@ bool Calculator::bandsChosen(const TypeWiring &type) const
 
 bool Calculator::anyPlaceholder(const TypeWiring &type) const
 {
-    return std::ranges::any_of(type.selectors, [this](Control c) {
-        return isPlaceholder(wiringOf(c).position, m_model.text(c));
-    });
+    return std::ranges::any_of(type.selectors,
+                               [this](Control c) { return showsPlaceholder(m_model, c); });
 }
 
 void Calculator::setPair(const TypeWiring &type, bool enabled)

@@ -47,6 +47,8 @@ SelectorBand selectorBand(Control selector);
 // True when the selector shows a colour picked from its list, not a
 // placeholder or a typed text.
 bool showsPickedColour(const WindowModel &model, Control selector);
+// True when the selector shows a placeholder ("Select Band" or its own).
+bool showsPlaceholder(const WindowModel &model, Control selector);
 
 // The resistor type on show, and its band lists, first band first.
 ResistorType typeOnShow(const WindowModel &model);

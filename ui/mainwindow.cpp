@@ -89,6 +89,7 @@ void MainWindow::bindInputs()
         QWidget *w = m_widgets[i];
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
             auto *edit = static_cast<EditField *>(combo->lineEdit());
+            edit->setPlaceholderTest([this, c] { return showsPlaceholder(m_model, c); });
             connect(combo, &QComboBox::activated, this, [this, c, edit](int index) {
                 if (!edit->isCommittingTypedText())
                     deliver([&] { m_model.setListIndex(c, index); });

@@ -4,6 +4,7 @@
 #include "theme.h"
 
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -21,6 +22,29 @@ bool passedOnMenuKey(QContextMenuEvent *event)
         return false;
     event->ignore();
     return true;
+}
+
+// Keys that type nothing by themselves but shift, lock or compose the next
+// letter.
+bool onlyShapesTheNextLetter(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Multi_key:
+        return true;
+    default:
+        return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay;
+    }
 }
 
 bool passedOnAccessKey(QKeyEvent *event)
@@ -183,15 +207,30 @@ void EditField::contextMenuEvent(QContextMenuEvent *event)
         QLineEdit::contextMenuEvent(event);
 }
 
+void EditField::replaceBeforeTyping()
+{
+    if (std::exchange(m_replaceOnTyping, false) || (m_showsPlaceholder && m_showsPlaceholder()))
+        selectAll();
+}
+
+void EditField::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A letter composed by an input method arrives as its commit.
+    if (!event->commitString().isEmpty())
+        replaceBeforeTyping();
+    QLineEdit::inputMethodEvent(event);
+}
+
 void EditField::keyPressEvent(QKeyEvent *event)
 {
     if (passedOnAccessKey(event))
         return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = event->text();
-    if (std::exchange(m_replaceOnTyping, false) && !typed.isEmpty() && typed.at(0).isPrint() &&
-        !(event->modifiers() & Qt::ControlModifier))
-        selectAll();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier))
+        replaceBeforeTyping();
+    else if (!onlyShapesTheNextLetter(event->key()))
+        m_replaceOnTyping = false;
     m_committing = enter;
     QLineEdit::keyPressEvent(event);
     m_committing = false;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 namespace tintora::ui {
 
 // A plain coloured rectangle: a stripe or the resistor's body. Boxes that
@@ -56,7 +58,9 @@ protected:
 //
 // Tabbing in selects nothing (a reader would call every arrow key's pick
 // "unselected"), yet the first letter typed then replaces the whole text,
-// as it would replace a selection.
+// as it would replace a selection. A placeholder is replaced by the first
+// letter however the focus came, a click included. Keys that only shift
+// or compose the next letter (Shift, AltGr, a dead key) change neither.
 class EditField final : public QLineEdit {
     Q_OBJECT
 public:
@@ -65,6 +69,11 @@ public:
     bool isCommittingTypedText() const { return m_committing; }
     // The next letter typed replaces the whole text, as after tabbing in.
     void replaceOnTyping() { m_replaceOnTyping = true; }
+    // Tells whether the field shows a placeholder, which typing replaces.
+    void setPlaceholderTest(std::function<bool()> showsPlaceholder)
+    {
+        m_showsPlaceholder = std::move(showsPlaceholder);
+    }
 
 signals:
     // Qt's list may have moved to the typed entry; show the model again.
@@ -74,12 +83,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Before a typed text goes in: replaces the whole text if it should.
+    void replaceBeforeTyping();
+
     bool m_committing = false;
     bool m_replaceOnTyping = false;
+    std::function<bool()> m_showsPlaceholder;
 };
 
 // A result field: it takes the focus, and its text can be selected and

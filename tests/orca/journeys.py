@@ -144,6 +144,12 @@ JOURNEYS = [
     Journey("Clear lands on the first band list, heard with its caption", (), COMPUTED_4K7 + [
         Press("alt+c", Heard(FIRST_LIST, PLACEHOLDER)),
         Press("Down", Heard("Black"), NotHeard(r"push button", CHATTER))]),
+    Journey("a colour's name typed over the placeholder replaces it", (), [
+        Press("shift+r e d", NotHeard(CHATTER)),
+        Press("KP_Enter", Heard(FIRST_LIST, r"\bRed\b"), NotHeard(PLACEHOLDER)),
+        Press("Tab", Heard(SECOND_LIST, PLACEHOLDER)),
+        Press("shift+o r a n g e", NotHeard(CHATTER)),
+        Press("KP_Enter", Heard(SECOND_LIST, r"\bOrange\b"), NotHeard(PLACEHOLDER))]),
     Journey("the disclaimer is spoken whole and Return ends the program", (), [
         Press("alt+e", Heard(*DISCLAIMER)),
         Press("Return", Ended())]),

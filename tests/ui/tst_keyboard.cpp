@@ -15,14 +15,30 @@ using enum tintora::Control;
 
 namespace {
 
+// The control of the tab order with this name.
+std::optional<Control> controlNamed(Program &p, const QString &name)
+{
+    const auto &order = p.model().tabOrder();
+    const auto found = std::find_if(order.begin(), order.end(),
+                                    [&name](Control c) { return name == controlName(c); });
+    return found == order.end() ? std::nullopt : std::optional<Control>(*found);
+}
+
 // Plays a journey: key names separated by blanks ("Down", "Tab",
 // "Shift+Tab", "Enter", "Space", "Escape", "Menu", "Shift+F10", "Alt+R"
 // ...), "menu=<entry>" to walk the open menu to an entry and take it, and
-// "minimise-help" for the window manager's minimise button.
+// "minimise-help" for the window manager's minimise button and
+// "click=<list>" for a click into a band list's edit field.
 void play(Program &p, const QString &journey)
 {
     const QStringList steps = journey.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("click="))) {
+            const std::optional<Control> list = controlNamed(p, step.mid(6));
+            QVERIFY2(list && p.combo(*list), qPrintable(step));
+            QTest::mouseClick(p.combo(*list)->lineEdit(), Qt::LeftButton);
+            continue;
+        }
         if (step.startsWith(QLatin1String("menu="))) {
             const QString entry = step.mid(5).replace(QLatin1Char('_'), QLatin1Char(' '));
             QMenu *menu = p.openMenu();
@@ -71,7 +87,8 @@ private slots:
     void initTestCase() { configureForTests(); }
     void journeyEndsWhereTheUserExpects_data();
     void journeyEndsWhereTheUserExpects();
-    void startUpSelectsTheFirstListsText();
+    void typingReplacesAPlaceholder_data();
+    void typingReplacesAPlaceholder();
     void menuKeyInATextFieldOpensTheTypeMenu();
 };
 
@@ -176,20 +193,79 @@ void KeyboardTest::journeyEndsWhereTheUserExpects()
         QCOMPARE(QApplication::activeWindow(), help);
         QVERIFY(!help->textBox()->toPlainText().contains(QLatin1Char('\t')));
     } else {
-        const auto want = std::find_if(p.model().tabOrder().begin(), p.model().tabOrder().end(),
-                                       [&focus](Control c) { return focus == controlName(c); });
-        QVERIFY2(want != p.model().tabOrder().end(), qPrintable(focus));
-        QCOMPARE(p.focused(), std::optional<Control>(*want));
+        const std::optional<Control> want = controlNamed(p, focus);
+        QVERIFY2(want, qPrintable(focus));
+        QCOMPARE(p.focused(), want);
     }
 }
 
-void KeyboardTest::startUpSelectsTheFirstListsText()
+namespace {
+
+// Types a text as an X server delivers it: Shift pressed and released
+// around each capital, as a key event of its own.
+void typeAsAKeyboardDoes(const QString &text)
 {
+    for (const QChar ch : text) {
+        QWidget *target = QApplication::focusWidget();
+        QVERIFY(target);
+        const bool capital = ch.isUpper();
+        if (capital)
+            QTest::keyPress(target, Qt::Key_Shift);
+        QTest::keyClick(target, ch.toLatin1(), capital ? Qt::ShiftModifier : Qt::NoModifier);
+        if (capital)
+            QTest::keyRelease(target, Qt::Key_Shift, Qt::ShiftModifier);
+    }
+}
+
+} // namespace
+
+void KeyboardTest::typingReplacesAPlaceholder_data()
+{
+    QTest::addColumn<QString>("journey");
+    QTest::addColumn<QString>("list"); // the list the focus lands on, showing "Select Band"
+
+    QTest::newRow("at start-up") << ""
+                                 << "Combo1";
+    QTest::newRow("by Tab") << "Down Tab"
+                            << "Combo2";
+    QTest::newRow("by Shift+Tab") << "Tab Tab Shift+Tab"
+                                  << "Combo2";
+    QTest::newRow("by a click") << "click=Combo3"
+                                << "Combo3";
+    QTest::newRow("by a click after the list had the focus") << "Tab Tab click=Combo2"
+                                                             << "Combo2";
+    QTest::newRow("after Clear") << "Down Tab Down Alt+C"
+                                 << "Combo1";
+    QTest::newRow("after a switch") << "Down Shift+F10 menu=Metal_Film_Resistor"
+                                    << "Combo8";
+    QTest::newRow("after a switch back")
+        << "Menu menu=Metal_Film_Resistor Down Menu menu=Carbon_Film_Resistor_"
+        << "Combo1";
+}
+
+void KeyboardTest::typingReplacesAPlaceholder()
+{
+    QFETCH(QString, journey);
+    QFETCH(QString, list);
     Program p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
-    QCOMPARE(p.focused(), std::optional<Control>(Combo1));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Red"));
-    QCOMPARE(p.combo(Combo1)->currentText(), QStringLiteral("Red"));
+    play(p, journey);
+    if (QTest::currentTestFailed())
+        return;
+    const std::optional<Control> focused = p.focused();
+    QVERIFY(focused);
+    QCOMPARE(QString::fromUtf8(controlName(*focused)), list);
+    QComboBox *box = p.combo(*focused);
+    QCOMPARE(box->currentText(), QStringLiteral("Select Band"));
+    // Nothing selected on the way in: a reader would hear the selection go
+    // with the first arrow key.
+    QVERIFY(!box->lineEdit()->hasSelectedText());
+
+    typeAsAKeyboardDoes(QStringLiteral("Red"));
+    QCOMPARE(box->currentText(), QStringLiteral("Red"));
+    // Only the first letter replaces: the rest is typed on.
+    typeAsAKeyboardDoes(QStringLiteral("dish"));
+    QCOMPARE(box->currentText(), QStringLiteral("Reddish"));
 }
 
 void KeyboardTest::menuKeyInATextFieldOpensTheTypeMenu()
