@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Runs every journey of the table with the real Orca and fails on any check
+"""Runs the journeys of the table with the real Orca and fails on any check
 that does not hold, printing the whole transcript of each failing journey.
 
-    tests/orca/orca_hears_test.py PROGRAM [--all] [--only NAME]
+    tests/orca/orca_hears_test.py PROGRAM [--all] [--only NAME] [--shard K/N]
 
 One Orca session serves the journeys; the program is started afresh for
 each. Should Orca itself end, a new session takes the journeys that are
-left. --all prints every journey's transcript, failing or not.
+left. --all prints every journey's transcript, failing or not. --shard K/N
+runs the K-th of N shares of the table (journeys K, K+N, K+2N... counting
+from 1), so that N runs on desktops of their own cover it side by side.
 """
 import argparse
 import os
@@ -51,16 +53,34 @@ def run_all(program, journeys, show_all):
     return failed
 
 
+def shard_of(journeys, shard):
+    """The journeys of shard "K/N": every N-th, from the K-th on."""
+    k, n = (int(part) for part in shard.split("/"))
+    if not 1 <= k <= n:
+        raise ValueError("shard %s: K must be from 1 to N" % shard)
+    return journeys[k - 1::n]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--all", action="store_true", help="print every transcript")
     parser.add_argument("--only", action="append", default=[],
                         help="only the journeys whose name holds this")
+    parser.add_argument("--shard", metavar="K/N", help="only the K-th of N shares of the table")
     args = parser.parse_args()
     end_on_sigterm()
     journeys = [j for j in JOURNEYS
                 if not args.only or any(n.lower() in j.name.lower() for n in args.only)]
+    if args.shard:
+        try:
+            journeys = shard_of(journeys, args.shard)
+        except ValueError as e:
+            parser.error(str(e))
+        print("shard %s of the table: %s" % (args.shard, "; ".join(j.name for j in journeys)))
+    if not journeys:
+        print("no journey to run")
+        return 2
     try:
         failed = run_all(os.path.abspath(args.program), journeys, args.all)
     except DesktopError as e:
