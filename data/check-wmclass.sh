@@ -5,7 +5,7 @@
 set -euo pipefail
 if [ "${TINTORA_WMCLASS_INNER:-}" != 1 ]; then
     export TINTORA_WMCLASS_INNER=1
-    exec xvfb-run -a "$0" "$@"
+    exec /usr/bin/python3 "$(dirname "$0")/../tests/support/owndesktop.py" -- "$0" "$@"
 fi
 program=$1
 entry=$2
@@ -14,7 +14,7 @@ export QT_QPA_PLATFORM=xcb
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     window=$(xwininfo -root -tree | awk '/"Tintora V 1.2"/ {print $1; exit}')
     [ -n "$window" ] && break
     sleep 0.1

@@ -1,7 +1,7 @@
 """What a screen reader hears of Tintora, read over the AT-SPI bus.
 
-Run by run.sh inside a private session bus with the accessibility bus up
-and an X display. Starts the driver (the real windows, stepped by
+Run by tests/support/owndesktop.py on an X display of its own, with a
+private session bus and the accessibility bus up. Starts the driver (the real windows, stepped by
 keyboard on command), and after each step reads the tree as a screen
 reader does: roles, names, text, relations, actions.
 """

@@ -13,6 +13,12 @@ import sys
 import tempfile
 import time
 
+# No __pycache__ in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+
+import owndesktop  # noqa: E402
+
 PR_SET_CHILD_SUBREAPER = 36
 
 SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC
@@ -147,14 +153,25 @@ class Session:
         config = self.path("system-bus.conf")
         with open(config, "w") as out:
             out.write(SYSTEM_BUS_CONFIG.format(socket=socket))
-        system = self.start(["dbus-daemon", "--config-file=" + config, "--nofork",
-                             "--print-address=1"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = system.stdout.readline().decode().strip()
-        session = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = session.stdout.readline().decode().strip()
-        if not self.env["DBUS_SESSION_BUS_ADDRESS"] or not self.env["DBUS_SYSTEM_BUS_ADDRESS"]:
-            raise Failed("the private buses did not start")
+        try:
+            self.env["DBUS_SYSTEM_BUS_ADDRESS"] = owndesktop.start_system_bus(self.starter(),
+                                                                              config)
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = owndesktop.start_session_bus(self.starter())
+        except owndesktop.StartError as e:
+            raise Failed("the private buses did not start: %s" % e)
+
+    def start_display(self, screen):
+        """An X display of the session's own; returns its name."""
+        try:
+            return owndesktop.start_display(self.starter(), screen=screen)
+        except owndesktop.StartError as e:
+            raise Failed(str(e))
+
+    def starter(self):
+        """start() as the display and bus starters take it."""
+        return lambda argv, pass_fds: self.start(argv, pass_fds=pass_fds,
+                                                 stdout=subprocess.DEVNULL,
+                                                 stderr=subprocess.DEVNULL)
 
     def end(self, process, timeout=10):
         """Ends one process by its pid: TERM, then KILL past the timeout."""

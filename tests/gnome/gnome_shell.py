@@ -72,11 +72,11 @@ class GnomeShell:
 
     def set(self, schema, key, value):
         subprocess.run(["gsettings", "set", schema, key, value], env=self.session.env,
-                       check=True)
+                       check=True, timeout=30)
 
     def x_resources(self):
         result = subprocess.run(["xprop", "-root", "-display", self.display, "RESOURCE_MANAGER"],
-                                env=self.x_env(), capture_output=True, text=True)
+                                env=self.x_env(), capture_output=True, text=True, timeout=30)
         return result.stdout
 
     def x_env(self):
@@ -102,7 +102,8 @@ class GnomeShell:
             ["/usr/bin/python3", "-c", "import gi; gi.require_version('Gtk', '3.0'); "
              "from gi.repository import Gtk; "
              f"print(Gtk.Settings.get_default().get_property('{name}'))"],
-            env=dict(self.x_env(), GDK_BACKEND="x11"), capture_output=True, text=True)
+            env=dict(self.x_env(), GDK_BACKEND="x11"), capture_output=True, text=True,
+            timeout=30)
         return result.stdout.strip()
 
     def font_dpi(self):

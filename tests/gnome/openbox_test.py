@@ -6,7 +6,6 @@ mouse would.
 
 Usage: openbox_test.py PROGRAM
 """
-import os
 import re
 import subprocess
 import sys
@@ -20,19 +19,15 @@ SCREEN = (1280, 1024)
 class X:
     def __init__(self, session):
         self.session = session
-        read, write = os.pipe()
-        self.server = session.start(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        with open(read) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise Failed("Xvfb did not start")
-        self.env = dict(session.env, DISPLAY=":" + number, XDG_SESSION_TYPE="x11")
+        display = session.start_display(f"{SCREEN[0]}x{SCREEN[1]}x24")
+        self.env = dict(session.env, DISPLAY=display, XDG_SESSION_TYPE="x11")
 
     def run(self, *command):
-        result = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        try:
+            result = subprocess.run(command, env=self.env, capture_output=True, text=True,
+                                    timeout=SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failed(f"{command[0]} gave no answer within {SECONDS} s")
         return result.stdout.strip() if result.returncode == 0 else ""
 
     def window(self, title):

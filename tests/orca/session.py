@@ -114,7 +114,8 @@ class OrcaSession:
         for index, key in enumerate(pressed):
             before = self.speech.key_events
             subprocess.run(["xdotool", "key", key], env=self.desktop.env, check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           timeout=10 * self.desktop.scale)
             # Orca logs the key events the program passes on to it (not every
             # one: the key that closes a menu, or the letter of an access key,
             # may not come); any one shows that the key arrived.
