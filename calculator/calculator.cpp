@@ -200,6 +200,7 @@ void Calculator::handle(Control c, Event e, const EventArgs &args)
 
 void Calculator::onLoad()
 {
+    m_model.setTypeOnShow(ResistorType::CarbonFilm);
     const TwipSize screen = m_requests.screenSize();
     const TwipSize window = m_requests.windowSize(Window::Main);
     m_requests.moveWindow(Window::Main, centredOrigin(screen.width, window.width),
@@ -235,7 +236,7 @@ void Calculator::onSelectorClick(Control selector)
     const auto entry = lookup(w.kind, w.palette, m_model.listIndex(selector));
     if (!entry)
         return;
-    m_model.setColour(w.stripe, entry->colour);
+    m_model.setColour(w.stripe, entry->colour, entry->value ? entry->text : std::string_view{});
     if (entry->value)
         m_state.*w.stored = *entry->value;
 }
@@ -278,14 +279,19 @@ namespace {
 
 const TypeWiring &wiringOnShow(const WindowModel &model)
 {
-    return model.isVisible(Combo1) ? kCarbon : kMetal;
+    return model.typeOnShow() == ResistorType::CarbonFilm ? kCarbon : kMetal;
 }
 
 } // namespace
 
 ResistorType typeOnShow(const WindowModel &model)
 {
-    return wiringOnShow(model).type;
+    return model.typeOnShow();
+}
+
+Control resistanceButtonOnShow(const WindowModel &model)
+{
+    return wiringOnShow(model).button;
 }
 
 std::span<const Control> bandListsOnShow(const WindowModel &model)
@@ -456,6 +462,7 @@ void Calculator::onMenuClear()
 
 void Calculator::onSwitchToMetal()
 {
+    m_model.setTypeOnShow(ResistorType::MetalFilm);
     setVisible(m_model, {Option1_1, Option2_1, Option3_1}, true);
     resetSelectors({Combo5, Combo6, Combo7, Combo8, Combo9});
     setVisible(m_model, {Combo1, Combo2, Combo3, Combo4}, false);
@@ -474,6 +481,7 @@ void Calculator::onSwitchToMetal()
 
 void Calculator::onSwitchToCarbon()
 {
+    m_model.setTypeOnShow(ResistorType::CarbonFilm);
     m_model.setHeight(Frame1, 5050);
     setVisible(m_model, {Combo1, Combo2, Combo3, Combo4}, true);
     m_model.setText(Label15, "Carbon Film Resistor");

@@ -50,9 +50,11 @@ bool showsPickedColour(const WindowModel &model, Control selector);
 // True when the selector shows a placeholder ("Select Band" or its own).
 bool showsPlaceholder(const WindowModel &model, Control selector);
 
-// The resistor type on show, and its band lists, first band first.
+// The resistor type on show, its band lists, first band first, and its
+// Resistance button.
 ResistorType typeOnShow(const WindowModel &model);
 std::span<const Control> bandListsOnShow(const WindowModel &model);
+Control resistanceButtonOnShow(const WindowModel &model);
 
 class Calculator {
 public:

@@ -140,9 +140,10 @@ void WindowModel::setEnabled(Control c, bool enabled)
         notify(c, Property::Enabled);
 }
 
-void WindowModel::setColour(Control c, Rgb colour)
+void WindowModel::setColour(Control c, Rgb colour, std::string_view name)
 {
-    if (std::exchange(state(c).colour, colour) != colour)
+    const bool renamed = std::exchange(state(c).colourName, name) != name;
+    if (std::exchange(state(c).colour, colour) != colour || renamed)
         notify(c, Property::Colour);
 }
 

@@ -7,6 +7,7 @@
 // Setting a selector's list index and performing a button raise Click at
 // once, inside the call, as a user's choice would.
 
+#include "bandcode.h"
 #include "bandtables.h"
 
 #include <array>
@@ -98,12 +99,14 @@ struct EventArgs {
 
 // The state of one control. Every control carries every property; each kind
 // uses its own (a selector its items, list index and text, a stripe its
-// colour, a label its text as caption, and so on).
+// colour and the list text of that colour, a label its text as caption, and
+// so on).
 struct ControlState {
     std::vector<std::string> items;
     std::int16_t listIndex = -1;
     std::string text;
     Rgb colour = kCyan;
+    std::string_view colourName; // empty while no list's colour is painted
     bool visible = true;
     bool enabled = true;
     bool value = false;
@@ -123,6 +126,7 @@ public:
     std::int16_t listIndex(Control c) const { return control(c).listIndex; }
     const std::string &text(Control c) const { return control(c).text; }
     Rgb colour(Control c) const { return control(c).colour; }
+    std::string_view colourName(Control c) const { return control(c).colourName; }
     bool isVisible(Control c) const { return control(c).visible; }
     bool isEnabled(Control c) const { return control(c).enabled; }
     bool value(Control c) const { return control(c).value; }
@@ -136,10 +140,17 @@ public:
     void setText(Control c, std::string text);
     void setVisible(Control c, bool visible);
     void setEnabled(Control c, bool enabled);
-    void setColour(Control c, Rgb colour);
+    // A stripe painted in a list entry's colour carries the entry's text
+    // along; other colours carry none.
+    void setColour(Control c, Rgb colour, std::string_view name = {});
     void setHeight(Control c, int height);
     // Selecting a unit option clears the other options of its group.
     void setValue(Control c, bool value);
+
+    // Which resistor type the window shows. Set by the type switches; no
+    // control's visibility stands for it.
+    ResistorType typeOnShow() const { return m_typeOnShow; }
+    void setTypeOnShow(ResistorType type) { m_typeOnShow = type; }
 
     // The order in which Tab moves the focus, hidden and disabled controls
     // included.
@@ -163,6 +174,7 @@ private:
 
     std::array<ControlState, kControlCount> m_controls;
     std::vector<Control> m_tabOrder;
+    ResistorType m_typeOnShow = ResistorType::CarbonFilm;
     EventHandler m_handler;
     std::vector<Observer> m_observers;
 };

@@ -79,7 +79,7 @@ public:
     bool disclaimerShown = false;
     bool ended = false;
 
-    bool carbonShown() const { return model.isVisible(Combo1); }
+    bool carbonShown() const { return typeOnShow(model) == ResistorType::CarbonFilm; }
 
     bool canFocus(Control c) const
     {

@@ -41,9 +41,7 @@ Desktop::Desktop()
 
 void Desktop::lookUpValue()
 {
-    const ResistorType type = m_main->model().isVisible(Control::Combo1) ? ResistorType::CarbonFilm
-                                                                         : ResistorType::MetalFilm;
-    ValueDialog dialog(type, decimalSeparator(), m_main.get());
+    ValueDialog dialog(typeOnShow(m_main->model()), decimalSeparator(), m_main.get());
     connect(&dialog, &ValueDialog::reasonToTell, m_main.get(), &MainWindow::announce);
     m_valueDialog = &dialog;
     const bool taken = dialog.exec() == QDialog::Accepted && !dialog.bands().empty();

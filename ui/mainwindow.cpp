@@ -229,7 +229,7 @@ void MainWindow::focusFirstBandList()
     if (!isVisible())
         return;
     // The first band of the type on show, wherever it sits in the tab order.
-    auto *combo = static_cast<QComboBox *>(widget(m_model.isVisible(Combo1) ? Combo1 : Combo8));
+    auto *combo = static_cast<QComboBox *>(widget(bandListsOnShow(m_model).front()));
     combo->setFocus(Qt::TabFocusReason);
     static_cast<EditField *>(combo->lineEdit())->replaceOnTyping();
 }

@@ -4,6 +4,7 @@
 
 #include "mainwindow.h"
 
+#include "calculator.h"
 #include "spokentext.h"
 #include "widgets.h"
 
@@ -30,9 +31,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // The Resistance access key of a button that cannot be pressed now
     // reaches the window; say why nothing happens.
-    const bool carbon = m_model.isVisible(Rescmd);
     if (event->key() == Qt::Key_R && (event->modifiers() & Qt::AltModifier) &&
-        !m_model.isEnabled(carbon ? Rescmd : res5)) {
+        !m_model.isEnabled(resistanceButtonOnShow(m_model))) {
         refuseResistance();
         return;
     }
@@ -59,7 +59,7 @@ void MainWindow::updateCaptionBuddies()
 {
     // A band caption labels whichever of its two lists is on show.
     for (const CaptionRow &row : m_captionRows) {
-        const bool carbon = row.carbon != Form1m && m_model.isVisible(row.carbon);
+        const bool carbon = row.carbon != Form1m && typeOnShow(m_model) == ResistorType::CarbonFilm;
         row.caption->setBuddy(widget(carbon ? row.carbon : row.metal));
     }
 }
@@ -81,28 +81,21 @@ void MainWindow::updateResultNames()
 
 void MainWindow::updateStripeName(Control stripe)
 {
-    // "Band 3: Red", named from the table of the band the stripe shows in
-    // the type on show.
-    const bool carbon = m_model.isVisible(Combo1);
+    // "Band 3: Red", by the list entry that painted the stripe.
     const struct {
         Control stripe;
         const char *band;
-        BandKind carbonKind;
-        BandKind metalKind;
     } stripes[] = {
-        {Label17, "Band 1", BandKind::Digit, BandKind::Digit},
-        {Picture3, "Band 2", BandKind::Digit, BandKind::Digit},
-        {Picture4, "Band 3", BandKind::Multiplier, BandKind::Digit},
-        {Picture5, "Band 4", BandKind::Tolerance, BandKind::Multiplier},
-        {Label14, "Band 5", BandKind::Tolerance, BandKind::Tolerance},
+        {Label17, "Band 1"},  {Picture3, "Band 2"}, {Picture4, "Band 3"},
+        {Picture5, "Band 4"}, {Label14, "Band 5"},
     };
     for (const auto &s : stripes) {
         if (s.stripe != stripe)
             continue;
-        const auto text = colourText(carbon ? s.carbonKind : s.metalKind, m_model.colour(stripe));
+        const std::string_view name = m_model.colourName(stripe);
         const QString colour =
-            text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))
-                 : QStringLiteral("no colour chosen");
+            name.empty() ? QStringLiteral("no colour chosen")
+                         : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
         widget(stripe)->setAccessibleName(QString::fromLatin1(s.band) + QStringLiteral(": ") +
                                           colour);
     }

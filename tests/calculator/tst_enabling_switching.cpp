@@ -138,9 +138,13 @@ const std::vector<Control> kCarbonOnly{Combo1, Combo2, Combo3, Combo4,
 
 TEST_F(Switching, ToMetalFilmShowsFiveEmptyBands)
 {
+    EXPECT_EQ(typeOnShow(model), ResistorType::CarbonFilm);
     choose(Combo1, 4);
     model.perform(mnu5b);
 
+    EXPECT_EQ(typeOnShow(model), ResistorType::MetalFilm);
+    EXPECT_EQ(resistanceButtonOnShow(model), res5);
+    EXPECT_EQ(bandListsOnShow(model).front(), Combo8);
     for (Control c : kMetalOnly)
         EXPECT_TRUE(model.isVisible(c)) << static_cast<int>(c);
     for (Control c : kCarbonOnly)
@@ -150,8 +154,10 @@ TEST_F(Switching, ToMetalFilmShowsFiveEmptyBands)
         EXPECT_EQ(model.text(c), "Select Band");
         EXPECT_EQ(model.listIndex(c), 0);
     }
-    for (Control c : {Label14, Label17, Picture3, Picture4, Picture5})
+    for (Control c : {Label14, Label17, Picture3, Picture4, Picture5}) {
         EXPECT_EQ(model.colour(c), kCyan);
+        EXPECT_EQ(model.colourName(c), "");
+    }
     EXPECT_EQ(model.height(Frame1), 5535);
     EXPECT_EQ(model.text(Label15), "Metal Film Resistor");
     EXPECT_TRUE(model.value(Option1_1));
@@ -167,6 +173,9 @@ TEST_F(Switching, BackToCarbonFilmStartsEmptyAndKeepsStoredValues)
     choose(Combo7, 2);
     model.perform(mnurec);
 
+    EXPECT_EQ(typeOnShow(model), ResistorType::CarbonFilm);
+    EXPECT_EQ(resistanceButtonOnShow(model), Rescmd);
+    EXPECT_EQ(bandListsOnShow(model).front(), Combo1);
     for (Control c : kCarbonOnly)
         EXPECT_TRUE(model.isVisible(c)) << static_cast<int>(c);
     for (Control c : kMetalOnly)

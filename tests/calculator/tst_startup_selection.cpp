@@ -131,7 +131,14 @@ TEST_P(BandSelection, PaintsTheStripeAndStoresTheValue)
     choose(p.selector, p.index);
     EXPECT_EQ(model.colour(p.stripe), p.colour);
     EXPECT_EQ(calculator.state().*p.stored, p.value);
-    EXPECT_EQ(model.text(p.selector), model.items(p.selector)[static_cast<size_t>(p.index)]);
+    const std::string &entry = model.items(p.selector)[static_cast<size_t>(p.index)];
+    EXPECT_EQ(model.text(p.selector), entry);
+    // The stripe is named by the entry that painted it.
+    EXPECT_EQ(model.colourName(p.stripe), entry);
+    // Back at the placeholder, the stripe is painted cyan and named by nothing.
+    choose(p.selector, 0);
+    EXPECT_EQ(model.colour(p.stripe), kCyan);
+    EXPECT_EQ(model.colourName(p.stripe), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -184,7 +184,7 @@ void KeyboardTest::journeyEndsWhereTheUserExpects()
     if (ended)
         return;
     QCOMPARE(p.field(Text3)->text(), average);
-    const Control first = p.model().isVisible(Combo1) ? Combo1 : Combo8;
+    const Control first = bandListsOnShow(p.model()).front();
     QCOMPARE(p.combo(first)->currentText(), bands);
     if (focus == QLatin1String("help")) {
         HelpWindow *help = p.desktop->helpWindow();
