@@ -65,7 +65,6 @@ public:
     Calculator &operator=(const Calculator &) = delete;
 
     const CalculatorState &state() const { return m_state; }
-    WindowModel &model() { return m_model; }
 
     // The disclaimer's click: every window goes, then the program ends.
     void onDisclaimerClick();

@@ -31,12 +31,6 @@ void PixelGrid::fillDevice(QPainter &painter, Edges d, const QColor &colour) con
             colour);
 }
 
-QRectF PixelGrid::snapped(const QRectF &logical) const
-{
-    const Edges d = deviceEdges(logical);
-    return m_fromDevice.mapRect(QRectF(d.left, d.top, d.right - d.left, d.bottom - d.top));
-}
-
 void PixelGrid::fill(QPainter &painter, const QRectF &logical, const QColor &colour) const
 {
     fillDevice(painter, deviceEdges(logical), colour);

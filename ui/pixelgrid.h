@@ -22,10 +22,8 @@ public:
     // The grid of the device the painter draws on, as it stands now.
     explicit PixelGrid(const QPainter &painter);
 
-    // The logical rectangle whose edges are the device pixel edges nearest
-    // to those of `logical`; never less than one device pixel across.
-    QRectF snapped(const QRectF &logical) const;
-
+    // Fills the device pixels between the device pixel edges nearest to
+    // those of `logical`; never less than one device pixel across.
     void fill(QPainter &painter, const QRectF &logical, const QColor &colour) const;
     // The band `width` logical pixels wide just inside the edges of `outer`,
     // at least one device pixel on every side.

@@ -63,18 +63,36 @@ TEST(ESeries, TablesAreTheStandardOnes)
         EXPECT_EQ(inSeries(r.ohms, r.series), r.in) << r.ohms << " " << seriesName(r.series);
 }
 
-TEST(ESeries, NarrowSeriesAreEveryOtherRowOfTheNextOne)
+// Row r of the three-digit series of N rows is 100 * 10^(r/N) rounded to a
+// whole number, but where IEC 60063 itself departs from the formula: 920
+// in E192, which the formula makes 919.
+TEST(ESeries, ThreeDigitRowsFollowTheirDefiningFormula)
 {
-    const ESeries pairs[][2] = {{ESeries::E6, ESeries::E12},
-                                {ESeries::E12, ESeries::E24},
-                                {ESeries::E48, ESeries::E96},
-                                {ESeries::E96, ESeries::E192}};
-    for (const auto &p : pairs) {
-        const auto narrow = seriesRows(p[0]);
-        const auto wide = seriesRows(p[1]);
-        ASSERT_EQ(wide.size(), 2 * narrow.size());
-        for (std::size_t i = 0; i < narrow.size(); ++i)
-            EXPECT_EQ(narrow[i], wide[2 * i]) << seriesName(p[0]);
+    struct Exception {
+        int row;
+        int value;
+    };
+    const struct {
+        ESeries series;
+        int rows;
+        std::vector<Exception> exceptions;
+    } series[] = {
+        {ESeries::E48, 48, {}}, {ESeries::E96, 96, {}}, {ESeries::E192, 192, {{185, 920}}}};
+    const auto formula = [](int row, int rows) {
+        return static_cast<int>(std::lround(100 * std::pow(10.0, row / static_cast<double>(rows))));
+    };
+    for (const auto &s : series) {
+        SCOPED_TRACE(seriesName(s.series));
+        const auto rows = seriesRows(s.series);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(s.rows));
+        for (const Exception &e : s.exceptions)
+            EXPECT_NE(e.value, formula(e.row, s.rows)) << "not an exception: " << e.value;
+        for (int r = 0; r < s.rows; ++r) {
+            const auto exception = std::ranges::find(s.exceptions, r, &Exception::row);
+            const int expected =
+                exception != s.exceptions.end() ? exception->value : formula(r, s.rows);
+            EXPECT_EQ(rows[static_cast<std::size_t>(r)], expected) << "row " << r;
+        }
     }
 }
 
