@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 600
 CMAKE_FLAGS ?=
 
 .PHONY: run test sanitize bench fuzz package package-check screenshots gnome-screenshots \
-	format clean
+	translations format clean
 
 run:
 	scripts/install-deps.sh run
@@ -75,6 +75,13 @@ gnome-screenshots:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target tintora
 	/usr/bin/python3 tests/gnome/screenshots.py $(BUILD)/ui/tintora docs
+
+# lupdate over the sources: every text marked for translation into each
+# translations/*.ts file, for Qt Linguist.
+translations:
+	scripts/install-deps.sh run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target update_translations
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

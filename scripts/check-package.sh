@@ -14,7 +14,7 @@ deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
 echo "== $deb"
 dpkg-deb -f "$deb" Package Version Architecture Section Priority Maintainer Homepage Depends \
-    Suggests
+    Recommends Suggests
 
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb"
@@ -34,6 +34,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in fonts-liberation libqt6widgets6 libqt6gui6 libxcb1 libc6; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q qt6-translations-l10n <<<"$recommends" ||
+    { echo "Recommends lacks qt6-translations-l10n: $recommends" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -3,7 +3,10 @@
 # Usage: scripts/install-deps.sh run|test|bench|fuzz|package
 set -euo pipefail
 
-common=(g++ cmake make qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation)
+# Qt Linguist's tools build the translations; Qt's own translations give
+# its dialogs and context menus the user's language.
+common=(g++ cmake make qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # The desktop tests: GNOME Shell headless with Xwayland and the X settings
 # daemon of a GNOME session; Qt's Wayland plugin, so that what runs on
 # GNOME's Wayland is the program's own choice; Qt's GTK theme plugin, by
@@ -16,7 +19,7 @@ run) wanted=("${common[@]}") ;;
 # display of its own, and run Orca there with speech-dispatcher and its
 # espeak-ng module (keys sent with xdotool); the contrast test reads the
 # window on GTK's palettes.
-test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
+test) wanted=("${common[@]}" python3 libgtest-dev libgmock-dev desktop-file-utils appstream
     xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db
     orca speech-dispatcher speech-dispatcher-espeak-ng "${desktops[@]}") ;;
 bench) wanted=(g++ cmake make libbenchmark-dev) ;;
