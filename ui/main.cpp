@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "desktop.h"
 #include "platform.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     {
         // The command line is answered before any display is needed.
         QCoreApplication reader(argc, argv);
+        const tintora::ui::Translation readerTranslation;
         QCoreApplication::setApplicationName(QStringLiteral("tintora"));
         QCoreApplication::setApplicationVersion(QStringLiteral(TINTORA_VERSION));
         const QStringList arguments = QCoreApplication::arguments();
@@ -59,6 +61,7 @@ int main(int argc, char *argv[])
     g_defaultHandler = qInstallMessageHandler(messageHandler);
 
     QApplication app(argc, argv);
+    const tintora::ui::Translation translation;
     g_starting = false;
     for (const QString &message : std::as_const(g_startMessages))
         qWarning("%s", qPrintable(message));
