@@ -2,7 +2,9 @@
 
 #include "readingnote.h"
 #include "resistance.h"
+#include "resultwords.h"
 #include "spokentext.h"
+#include "valuetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -338,54 +340,37 @@ void Calculator::onResistance(const TypeWiring &type)
         unit = Unit::MegaOhms;
     m_state.unitDivisor = unitDivisor(unit);
 
-    switch (unit) {
-    case Unit::None: // only the average value's label changes
-        m_model.setText(Label8, "Ohm");
-        break;
-    case Unit::Ohms:
-        m_model.setText(Label8, "Ohms");
-        m_model.setText(Label11, "Ohms");
-        break;
-    case Unit::KiloOhms:
-        m_model.setText(Label8, "KOhm");
-        m_model.setText(Label11, "KOhm");
-        break;
-    case Unit::MegaOhms:
-        m_model.setText(Label8, "MOhm");
-        m_model.setText(Label11, "MOhm");
-        break;
-    }
-
     const double tolerance = m_state.*type.tolerance;
-    if (const auto percent = toleranceText(tolerance))
-        m_model.setText(Text4, *percent);
-
     m_state.nominalValue = type.nominal(m_state, m_state.unitDivisor);
     const Range range = toleranceRange(m_state.nominalValue, tolerance);
     m_state.maximumValue = range.maximum;
     m_state.minimumValue = range.minimum;
 
-    const std::string separator = m_requests.decimalSeparator();
-    m_model.setText(Text3, resultText(m_state.nominalValue, separator));
-    m_model.setText(Text1, resultText(m_state.minimumValue, separator));
-    m_model.setText(Text2, resultText(m_state.maximumValue, separator));
+    const ResultWords words =
+        resultWords(m_state.nominalValue, tolerance, unit, m_requests.decimalSeparator());
+    m_model.setText(Label8, words.unit);
+    if (unit != Unit::None) // with no unit chosen only the average value's label changes
+        m_model.setText(Label11, words.unit);
+    if (words.percent)
+        m_model.setText(Text4, *words.percent);
+    m_model.setText(Text3, words.average);
+    m_model.setText(Text1, words.minimum);
+    m_model.setText(Text2, words.maximum);
 
-    showReadingNote(type, unit);
+    showReadingNote(type);
 
     setPair(type, false);
     m_requests.resultsShown();
 }
 
-void Calculator::showReadingNote(const TypeWiring &type, Unit unit)
+void Calculator::showReadingNote(const TypeWiring &type)
 {
     // Read from the bands on show, which are picks: the computation above
     // only runs for those.
     std::vector<int> indexes;
     for (Control c : type.selectors)
         indexes.push_back(m_model.listIndex(c));
-    const ReadingNote note = readingNote(type.type, indexes, unit, m_requests.decimalSeparator());
-    const std::string text =
-        note.standard.empty() ? note.otherEnd : note.standard + '\n' + note.otherEnd;
+    const std::string text = readingNote(type.type, indexes, m_requests.decimalSeparator()).text();
     m_model.setText(Label16, text);
     // Shown, and heard, only while it says something.
     m_model.setVisible(Label16, !text.empty());
@@ -417,8 +402,8 @@ void Calculator::resetResults()
 void Calculator::resetUnit(Control ohmsOption)
 {
     m_model.setValue(ohmsOption, true);
-    m_model.setText(Label8, "Ohms");
-    m_model.setText(Label11, "Ohms");
+    m_model.setText(Label8, std::string(unitLabel(Unit::Ohms)));
+    m_model.setText(Label11, std::string(unitLabel(Unit::Ohms)));
 }
 
 void Calculator::resetSelectors(std::initializer_list<Control> selectors)

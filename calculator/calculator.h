@@ -101,7 +101,7 @@ private:
     void resetUnit(Control ohmsOption);
     void resetSelectors(std::initializer_list<Control> selectors);
     void paintStripesCyan();
-    void showReadingNote(const TypeWiring &type, Unit unit);
+    void showReadingNote(const TypeWiring &type);
 
     WindowModel &m_model;
     WindowRequests &m_requests;

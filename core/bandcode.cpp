@@ -22,7 +22,7 @@ std::optional<std::vector<double>> bandValues(ResistorType type, std::span<const
         return std::nullopt;
     std::vector<double> values;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto entry = lookup(kinds[i], Palette::Standard, indexes[i]);
+        const auto entry = lookup(kinds[i], Palette::Standard, indexes[i], Lists::AllTolerances);
         if (!entry || !entry->value)
             return std::nullopt;
         values.push_back(*entry->value);
@@ -62,7 +62,8 @@ std::optional<std::vector<std::string_view>> bandTexts(ResistorType type,
         return std::nullopt;
     std::vector<std::string_view> texts;
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        texts.push_back(listTexts(kinds[i])[static_cast<std::size_t>(indexes[i])]);
+        texts.push_back(
+            listTexts(kinds[i], Lists::AllTolerances)[static_cast<std::size_t>(indexes[i])]);
     return texts;
 }
 
@@ -85,10 +86,40 @@ std::optional<double> codeTolerance(ResistorType type, std::span<const int> inde
     const auto kinds = bandKinds(type);
     if (indexes.size() != kinds.size())
         return std::nullopt;
-    const auto entry = lookup(BandKind::Tolerance, Palette::Standard, indexes.back());
+    const auto entry =
+        lookup(BandKind::Tolerance, Palette::Standard, indexes.back(), Lists::AllTolerances);
     if (!entry || !entry->value)
         return std::nullopt;
     return entry->value;
+}
+
+std::optional<std::vector<Colour>> codeColours(ResistorType type, std::span<const int> indexes)
+{
+    const auto kinds = bandKinds(type);
+    if (indexes.size() != kinds.size())
+        return std::nullopt;
+    std::vector<Colour> colours;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const auto colour = entryColour(kinds[i], indexes[i]);
+        if (!colour)
+            return std::nullopt;
+        colours.push_back(*colour);
+    }
+    return colours;
+}
+
+std::vector<int> listIndexes(ResistorType type, std::span<const Colour> colours, Lists lists)
+{
+    const auto kinds = bandKinds(type);
+    if (colours.size() != kinds.size())
+        return {};
+    std::vector<int> indexes;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        indexes.push_back(entryIndex(kinds[i], colours[i], lists));
+        if (indexes.back() == 0)
+            return {};
+    }
+    return indexes;
 }
 
 std::optional<double> codeNominal(ResistorType type, std::span<const int> indexes, double divisor)

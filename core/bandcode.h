@@ -3,9 +3,12 @@
 // A resistor's band code as the lists hold it: for each band, first band
 // first, the index of its colour in the list of its position (see
 // bandtables.h). The carbon film resistor has two digit bands, the metal
-// film resistor three; then come the multiplier and the tolerance.
+// film resistor three; then come the multiplier and the tolerance. The
+// tolerance band may be any entry of the longer list (Lists::AllTolerances):
+// its first entries are the specified list's.
 
 #include "bandtables.h"
+#include "colourcode.h"
 #include "decimalvalue.h"
 
 #include <optional>
@@ -41,6 +44,15 @@ std::optional<DecimalValue> codeValue(ResistorType type, std::span<const int> in
 // The tolerance fraction of the last band; nothing when it is not a colour
 // of its list or the count is wrong.
 std::optional<double> codeTolerance(ResistorType type, std::span<const int> indexes);
+
+// The colours of the whole code the bands stand for; nothing as for
+// bandTexts.
+std::optional<std::vector<Colour>> codeColours(ResistorType type, std::span<const int> indexes);
+
+// The list index of each colour in the list of its band; empty when the
+// count is not the type's or a list has no such colour.
+std::vector<int> listIndexes(ResistorType type, std::span<const Colour> colours,
+                             Lists lists = Lists::Specified);
 
 // The nominal value as the Resistance command computes it, with the band
 // values of the tables and the arithmetic of resistance.h, in the unit of

@@ -1,72 +1,116 @@
 #include "bandtables.h"
 
+#include "colourcode.h"
+
 #include <array>
 
 namespace tintora {
 namespace {
 
+// A list entry: its colour of the whole code (colourcode.h), which gives
+// its text and value, and the colour its stripe is painted in.
 struct Row {
-    std::string_view text;
-    double value;
-    Rgb colour;
+    Colour colour;
+    Rgb stripe;
 };
 
-constexpr std::array<std::string_view, 11> kDigitTexts{kSelectBand, "Black",  "Brown", "Red",
-                                                       "Orange",    "Yellow", "Green", "Blue",
-                                                       "Violet",    "Grey",   "White"};
+using C = Colour;
 
-// Digit colours in the bright palette, indexes 1 to 10.
-constexpr std::array<Rgb, 10> kBrightDigitColours{{
-    {0, 0, 0},
-    {149, 81, 0},
-    {255, 0, 0},
-    {226, 96, 12},
-    {255, 255, 0},
-    {0, 255, 0},
-    {0, 0, 255},
-    {214, 50, 228},
-    {231, 219, 230},
-    {255, 255, 255},
+constexpr std::array<Row, 10> kStandardDigitRows{{
+    {C::Black, {19, 21, 22}},
+    {C::Brown, {114, 63, 10}},
+    {C::Red, {219, 47, 59}},
+    {C::Orange, {252, 158, 73}},
+    {C::Yellow, {252, 226, 22}},
+    {C::Green, {0, 158, 15}},
+    {C::Blue, {28, 0, 122}},
+    {C::Violet, {89, 0, 142}},
+    {C::Grey, {186, 183, 175}},
+    {C::White, {255, 255, 255}},
 }};
 
+constexpr std::array<Row, 10> kBrightDigitRows{{
+    {C::Black, {0, 0, 0}},
+    {C::Brown, {149, 81, 0}},
+    {C::Red, {255, 0, 0}},
+    {C::Orange, {226, 96, 12}},
+    {C::Yellow, {255, 255, 0}},
+    {C::Green, {0, 255, 0}},
+    {C::Blue, {0, 0, 255}},
+    {C::Violet, {214, 50, 228}},
+    {C::Grey, {231, 219, 230}},
+    {C::White, {255, 255, 255}},
+}};
+
+// The standard digit palette is the multiplier table's colours, Black to
+// White, then Gold and Silver.
 constexpr std::array<Row, 12> kMultiplierRows{{
-    {"Black", 1.0, {19, 21, 22}},
-    {"Brown", 10.0, {114, 63, 10}},
-    {"Red", 100.0, {219, 47, 59}},
-    {"Orange", 1000.0, {252, 158, 73}},
-    {"Yellow", 10000.0, {252, 226, 22}},
-    {"Green", 100000.0, {0, 158, 15}},
-    {"Blue", 1000000.0, {28, 0, 122}},
-    {"Violet", 10000000.0, {89, 0, 142}},
-    {"Grey", 100000000.0, {186, 183, 175}},
-    {"White", 1000000000.0, {255, 255, 255}},
-    {"Gold", 0.1, {255, 204, 0}},
-    {"Silver", 0.01, {229, 229, 229}},
+    kStandardDigitRows[0],
+    kStandardDigitRows[1],
+    kStandardDigitRows[2],
+    kStandardDigitRows[3],
+    kStandardDigitRows[4],
+    kStandardDigitRows[5],
+    kStandardDigitRows[6],
+    kStandardDigitRows[7],
+    kStandardDigitRows[8],
+    kStandardDigitRows[9],
+    {C::Gold, {255, 204, 0}},
+    {C::Silver, {229, 229, 229}},
 }};
 
-constexpr std::array<Row, 4> kToleranceRows{{
-    {"Red", 0.02, {219, 47, 59}},
-    {"Gold", 0.05, {255, 204, 0}},
-    {"Silver", 0.1, {224, 226, 234}},
-    {"No Color", 0.2, {255, 255, 255}},
+// The window's four, then the tolerance colours it offers on request, in
+// the stripe colours their digits are painted in.
+constexpr std::array<Row, 9> kToleranceRows{{
+    {C::Red, {219, 47, 59}},
+    {C::Gold, {255, 204, 0}},
+    {C::Silver, {224, 226, 234}},
+    {C::NoColour, {255, 255, 255}},
+    kStandardDigitRows[1], // Brown
+    kStandardDigitRows[5], // Green
+    kStandardDigitRows[6], // Blue
+    kStandardDigitRows[7], // Violet
+    kStandardDigitRows[8], // Grey
 }};
+constexpr std::size_t kSpecifiedTolerances = 4;
 
 template <std::size_t N>
-constexpr std::array<std::string_view, N + 1> textsOf(const std::array<Row, N> &rows)
+std::array<std::string_view, N + 1> textsOf(const std::array<Row, N> &rows)
 {
     std::array<std::string_view, N + 1> texts{};
     texts[0] = kSelectBand;
     for (std::size_t i = 0; i < N; ++i)
-        texts[i + 1] = rows[i].text;
+        texts[i + 1] = meaning(rows[i].colour).name;
     return texts;
 }
 
-constexpr auto kMultiplierTexts = textsOf(kMultiplierRows);
-constexpr auto kToleranceTexts = textsOf(kToleranceRows);
+std::span<const Row> rowsOf(BandKind kind, Palette palette)
+{
+    switch (kind) {
+    case BandKind::Digit:
+        return palette == Palette::Bright ? std::span<const Row>(kBrightDigitRows)
+                                          : std::span<const Row>(kStandardDigitRows);
+    case BandKind::Multiplier:
+        return kMultiplierRows;
+    case BandKind::Tolerance:
+        return kToleranceRows;
+    }
+    return {};
+}
 
-// The standard digit palette is the multiplier table's colours, Black to
-// White.
-static_assert(kMultiplierRows[9].text == "White");
+std::optional<double> valueAs(BandKind kind, Colour colour)
+{
+    const ColourMeaning &m = meaning(colour);
+    switch (kind) {
+    case BandKind::Digit:
+        return m.digit ? std::optional<double>(*m.digit) : std::nullopt;
+    case BandKind::Multiplier:
+        return multiplierValue(colour);
+    case BandKind::Tolerance:
+        return m.tolerance;
+    }
+    return std::nullopt;
+}
 
 BandEntry placeholderEntry()
 {
@@ -75,52 +119,60 @@ BandEntry placeholderEntry()
 
 } // namespace
 
-std::span<const std::string_view> listTexts(BandKind kind)
+std::span<const std::string_view> listTexts(BandKind kind, Lists lists)
 {
+    static const auto digitTexts = textsOf(kStandardDigitRows);
+    static const auto multiplierTexts = textsOf(kMultiplierRows);
+    static const auto toleranceTexts = textsOf(kToleranceRows);
     switch (kind) {
     case BandKind::Digit:
-        return kDigitTexts;
+        return digitTexts;
     case BandKind::Multiplier:
-        return kMultiplierTexts;
+        return multiplierTexts;
     case BandKind::Tolerance:
-        return kToleranceTexts;
+        if (lists == Lists::Specified)
+            return std::span(toleranceTexts).first(kSpecifiedTolerances + 1);
+        return toleranceTexts;
     }
     return {};
 }
 
-std::optional<BandEntry> lookup(BandKind kind, Palette palette, int index)
+std::optional<BandEntry> lookup(BandKind kind, Palette palette, int index, Lists lists)
 {
-    const auto texts = listTexts(kind);
+    const auto texts = listTexts(kind, lists);
     if (index < 0 || static_cast<std::size_t>(index) >= texts.size())
         return std::nullopt;
     if (index == 0)
         return placeholderEntry();
+    const Row &row = rowsOf(kind, palette)[static_cast<std::size_t>(index - 1)];
+    return BandEntry{static_cast<std::int16_t>(index), texts[static_cast<std::size_t>(index)],
+                     valueAs(kind, row.colour), row.stripe};
+}
 
-    const auto row = static_cast<std::size_t>(index - 1);
-    const auto i16 = static_cast<std::int16_t>(index);
-    switch (kind) {
-    case BandKind::Digit: {
-        const Rgb colour =
-            palette == Palette::Bright ? kBrightDigitColours[row] : kMultiplierRows[row].colour;
-        return BandEntry{i16, texts[row + 1], static_cast<double>(index - 1), colour};
-    }
-    case BandKind::Multiplier:
-        return BandEntry{i16, kMultiplierRows[row].text, kMultiplierRows[row].value,
-                         kMultiplierRows[row].colour};
-    case BandKind::Tolerance:
-        return BandEntry{i16, kToleranceRows[row].text, kToleranceRows[row].value,
-                         kToleranceRows[row].colour};
-    }
-    return std::nullopt;
+std::optional<Colour> entryColour(BandKind kind, int index)
+{
+    const auto rows = rowsOf(kind, Palette::Standard);
+    if (index < 1 || static_cast<std::size_t>(index) > rows.size())
+        return std::nullopt;
+    return rows[static_cast<std::size_t>(index - 1)].colour;
+}
+
+int entryIndex(BandKind kind, Colour colour, Lists lists)
+{
+    const auto texts = listTexts(kind, lists);
+    const auto rows = rowsOf(kind, Palette::Standard);
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        if (rows[i - 1].colour == colour)
+            return static_cast<int>(i);
+    return 0;
 }
 
 std::optional<std::string_view> colourText(BandKind kind, Rgb colour)
 {
-    const auto count = static_cast<int>(listTexts(kind).size());
     for (Palette palette : {Palette::Standard, Palette::Bright})
-        for (int i = 1; i < count; ++i)
-            if (const auto entry = lookup(kind, palette, i); entry && entry->colour == colour)
-                return entry->text;
+        for (const Row &row : rowsOf(kind, palette))
+            if (row.stripe == colour)
+                return meaning(row.colour).name;
     return std::nullopt;
 }
 

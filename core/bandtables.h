@@ -1,8 +1,10 @@
 #pragma once
 
-// The resistor colour code as this program offers it: for each kind of band,
-// its drop-down list, the number each colour stands for and the colour its
-// stripe is painted in. Constant data; nothing here changes at run time.
+// The resistor colour code as the window's lists offer it: for each kind of
+// band, its drop-down list, the number each colour stands for and the
+// colour its stripe is painted in. Each entry is a colour of the whole code
+// (colourcode.h), which gives its text and value. Constant data; nothing
+// here changes at run time.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +12,8 @@
 #include <string_view>
 
 namespace tintora {
+
+enum class Colour;
 
 struct Rgb {
     std::uint8_t red = 0;
@@ -37,15 +41,30 @@ struct BandEntry {
 
 inline constexpr std::string_view kSelectBand = "Select Band";
 
-// The list texts of a kind, in index order, "Select Band" first.
-std::span<const std::string_view> listTexts(BandKind kind);
+// The lists as the window shows them at start, or with every tolerance
+// colour the window offers on request: Brown, Green, Blue, Violet and Grey
+// after the four of the specified tolerance list. The digit and multiplier
+// lists are the same in both.
+enum class Lists { Specified, AllTolerances };
 
-// The row at a list index, or nothing for an index outside the table.
-std::optional<BandEntry> lookup(BandKind kind, Palette palette, int index);
+// The list texts of a kind, in index order, "Select Band" first.
+std::span<const std::string_view> listTexts(BandKind kind, Lists lists = Lists::Specified);
+
+// The row at a list index, or nothing for an index outside the list.
+std::optional<BandEntry> lookup(BandKind kind, Palette palette, int index,
+                                Lists lists = Lists::Specified);
+
+// The colour of the whole code at a list index of the longer lists;
+// nothing for the placeholder or an index outside them.
+std::optional<Colour> entryColour(BandKind kind, int index);
+
+// The list index of a colour in a kind's list; 0 when the list has no
+// such entry.
+int entryIndex(BandKind kind, Colour colour, Lists lists = Lists::Specified);
 
 // The list text of the colour entry of a kind whose stripe is painted in
-// this colour, in either palette; nothing for cyan or a colour not in the
-// table.
+// this colour, in either palette and either list; nothing for cyan or a
+// colour not in the table.
 std::optional<std::string_view> colourText(BandKind kind, Rgb colour);
 
 // The text a selector of this band position shows before it is first set.

@@ -68,11 +68,20 @@ struct ToleranceRow {
     std::size_t count;
 };
 
-constexpr std::array<ToleranceRow, 4> kTolerances{{
+// Below 5 % makers sell the E24 values too, so those are standard beside
+// the tolerance's own series.
+constexpr std::array<ToleranceRow, 11> kTolerances{{
     {0.2, {ESeries::E6}, 1},
     {0.1, {ESeries::E12}, 1},
     {0.05, {ESeries::E24}, 1},
     {0.02, {ESeries::E48, ESeries::E24}, 2},
+    {0.01, {ESeries::E96, ESeries::E24}, 2},
+    {0.005, {ESeries::E192, ESeries::E24}, 2},
+    {0.0025, {ESeries::E192, ESeries::E24}, 2},
+    {0.001, {ESeries::E192, ESeries::E24}, 2},
+    {0.0005, {ESeries::E192, ESeries::E24}, 2},
+    {0.0002, {ESeries::E192, ESeries::E24}, 2},
+    {0.0001, {ESeries::E192, ESeries::E24}, 2},
 }};
 
 const ToleranceRow *toleranceRow(double tolerance)

@@ -3,24 +3,58 @@
 #include <algorithm>
 
 namespace tintora {
+namespace {
 
-std::optional<std::vector<int>> otherEndReading(ResistorType type, std::span<const int> indexes)
+std::optional<ESeries> standardSeriesOf(const CodeReading &reading)
 {
-    const auto texts = bandTexts(type, indexes);
-    if (!texts)
+    return standardSeriesHolding(toDouble(reading.ohms), reading.tolerance);
+}
+
+// 2 for a value of its tolerance's own series, 1 for one that makers sell
+// in that tolerance too (an E24 value at 1 %), 0 for one that is neither.
+int standing(const CodeReading &reading)
+{
+    const auto series = standardSeriesOf(reading);
+    if (!series)
+        return 0;
+    return series == toleranceSeries(reading.tolerance) ? 2 : 1;
+}
+
+} // namespace
+
+std::optional<std::vector<Colour>> otherEndColours(std::span<const Colour> bands)
+{
+    if (!readCode(bands))
         return std::nullopt;
-    const auto kinds = bandKinds(type);
-    std::vector<int> reversed;
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const auto list = listTexts(kinds[i]).subspan(1); // colours only
-        const auto found = std::ranges::find(list, (*texts)[texts->size() - 1 - i]);
-        if (found == list.end())
-            return std::nullopt;
-        reversed.push_back(static_cast<int>(found - list.begin()) + 1);
-    }
-    if (lookup(kinds.front(), Palette::Standard, reversed.front())->value == 0.0)
-        return std::nullopt; // a leading Black
+    std::vector<Colour> reversed(bands.rbegin(), bands.rend());
+    if (!readCode(reversed) || reversed.front() == Colour::Black)
+        return std::nullopt;
     return reversed;
+}
+
+OtherEndVerdict otherEndVerdict(std::span<const Colour> bands)
+{
+    OtherEndVerdict result;
+    auto reversed = otherEndColours(bands);
+    if (!reversed)
+        return result;
+    result.reading = *readCode(*reversed);
+    result.series = standardSeriesOf(result.reading);
+    if (std::ranges::equal(*reversed, bands)) {
+        result.verdict = OtherEnd::Same;
+    } else {
+        const int thisEnd = standing(*readCode(bands));
+        const int otherEnd = standing(result.reading);
+        result.ownSeries = otherEnd == 2;
+        if (thisEnd > otherEnd)
+            result.verdict = OtherEnd::ThisEndLikelier;
+        else if (otherEnd > thisEnd)
+            result.verdict = OtherEnd::OtherEndLikelier;
+        else
+            result.verdict = thisEnd > 0 ? OtherEnd::BothStandard : OtherEnd::NeitherStandard;
+    }
+    result.reversed = std::move(*reversed);
+    return result;
 }
 
 } // namespace tintora

@@ -2,21 +2,13 @@
 
 #include "eseries.h"
 #include "otherend.h"
+#include "resistance.h"
 #include "valuetext.h"
 
 namespace tintora {
 namespace {
 
-struct Writer {
-    Unit unit;
-    std::string_view separator;
-
-    std::string number(double ohms) const { return shortText(ohms / unitDivisor(unit), separator); }
-    std::string withUnit(double ohms) const
-    {
-        return number(ohms) + " " + std::string(unitLabel(unit));
-    }
-};
+constexpr std::string_view kPlusMinus = "\xC2\xB1";
 
 std::string seriesNames(std::span<const ESeries> series)
 {
@@ -26,7 +18,19 @@ std::string seriesNames(std::span<const ESeries> series)
     return names;
 }
 
-std::string standardLine(double ohms, std::optional<double> tolerance, const Writer &write)
+// Two values, each in its own unit, the first without its unit when both
+// share one: "4.7 and 5.1 KOhm", "910 Ohms and 1 KOhm".
+std::string valuePair(double first, double second, std::string_view separator)
+{
+    const Unit unit = naturalUnit(first);
+    if (unit == naturalUnit(second))
+        return shortText(first / unitDivisor(unit), separator) + " and " +
+               ohmsText(second, separator);
+    return ohmsText(first, separator) + " and " + ohmsText(second, separator);
+}
+
+// With no tolerance, every series.
+std::string standardLine(double ohms, std::optional<double> tolerance, std::string_view separator)
 {
     if (ohms == 0)
         return "Zero ohms: a link, not an E series value.";
@@ -39,38 +43,105 @@ std::string standardLine(double ohms, std::optional<double> tolerance, const Wri
     const std::string names =
         series.size() == allSeries().size() ? "E series" : seriesNames(series);
     const Neighbours nearest = *nearestValues(ohms, series);
-    return "Not an " + names + " value: nearest " + write.number(nearest.below) + " and " +
-           write.withUnit(nearest.above) + ".";
+    return "Not an " + names + " value: nearest " +
+           valuePair(nearest.below, nearest.above, separator) + ".";
 }
 
-std::string otherEndLine(ResistorType type, std::span<const int> indexes, const Writer &write)
+// How to tell the ends apart by the look of the bands.
+std::string_view endHint(std::size_t bandCount)
 {
-    const auto reversed = otherEndReading(type, indexes);
-    if (!reversed)
+    switch (bandCount) {
+    case 3:
+        return "the first band is the one nearer its end";
+    case 6:
+        return "the tolerance band stands apart from the others and the temperature "
+               "coefficient band is wider";
+    default:
+        return "the tolerance band stands apart from the others";
+    }
+}
+
+std::string readingText(const CodeReading &reading, std::string_view separator)
+{
+    std::string text = ohmsText(toDouble(reading.ohms), separator) + " " + std::string(kPlusMinus) +
+                       " " + *toleranceText(reading.tolerance, separator) + " %";
+    if (reading.temperatureCoefficient)
+        text += ", " + std::to_string(*reading.temperatureCoefficient) + " ppm/K";
+    return text;
+}
+
+// What the other end's reading is: "a standard value (E96)", "an E24 value
+// but not E96", "not a standard value".
+std::string standingText(const OtherEndVerdict &v)
+{
+    if (!v.series)
+        return "not a standard value";
+    if (v.ownSeries)
+        return "a standard value (" + std::string(seriesName(*v.series)) + ")";
+    const std::string own(seriesName(*toleranceSeries(v.reading.tolerance)));
+    return "an " + std::string(seriesName(*v.series)) + " value but not " + own;
+}
+
+std::string otherEndLine(std::span<const Colour> bands, std::string_view separator)
+{
+    const OtherEndVerdict v = otherEndVerdict(bands);
+    const std::string line = "Read from the other end: " + readingText(v.reading, separator);
+    switch (v.verdict) {
+    case OtherEnd::Unreadable:
         return "Cannot be read from the other end.";
-    if (bandTexts(type, *reversed) == bandTexts(type, indexes))
+    case OtherEnd::Same:
         return "Reads the same from the other end.";
-    const double ohms = toDouble(*codeValue(type, *reversed));
-    const double tolerance = *codeTolerance(type, *reversed);
-    std::string line = "Read from the other end: " + write.withUnit(ohms) + " \xC2\xB1 " +
-                       *toleranceText(tolerance) + " %, ";
-    if (const auto series = standardSeriesHolding(ohms, tolerance))
-        return line + "also a standard value (" + std::string(seriesName(*series)) +
-               "): check which end is the first band.";
-    return line + "not a standard value.";
+    case OtherEnd::ThisEndLikelier:
+        return line + ", " + standingText(v) + ": the reading above is the more likely.";
+    case OtherEnd::OtherEndLikelier:
+        return line + ", " + standingText(v) + ": more likely than the reading above.";
+    case OtherEnd::BothStandard:
+        return line + ", also " + standingText(v) + ": " + std::string(endHint(bands.size())) +
+               "; if unsure, measure.";
+    case OtherEnd::NeitherStandard:
+        return line + ", not a standard value either: measure to tell.";
+    }
+    return {};
 }
 
 } // namespace
 
-ReadingNote readingNote(ResistorType type, std::span<const int> indexes, Unit unit,
+std::vector<std::string> ReadingNote::lines() const
+{
+    std::vector<std::string> shown;
+    for (const std::string *line : {&standard, &otherEnd})
+        if (!line->empty())
+            shown.push_back(*line);
+    return shown;
+}
+
+std::string ReadingNote::text() const
+{
+    std::string joined;
+    for (const std::string &line : lines())
+        joined += (joined.empty() ? "" : "\n") + line;
+    return joined;
+}
+
+ReadingNote readingNote(std::span<const Colour> bands, std::string_view decimalSeparator)
+{
+    const auto reading = readCode(bands);
+    if (!reading)
+        return {};
+    return {standardLine(toDouble(reading->ohms), reading->tolerance, decimalSeparator),
+            otherEndLine(bands, decimalSeparator)};
+}
+
+ReadingNote readingNote(ResistorType type, std::span<const int> indexes,
                         std::string_view decimalSeparator)
 {
+    if (const auto colours = codeColours(type, indexes))
+        return readingNote(*colours, decimalSeparator);
     const auto value = codeValue(type, indexes);
     if (!value)
         return {};
-    const Writer write{unit, decimalSeparator};
-    return {standardLine(toDouble(*value), codeTolerance(type, indexes), write),
-            otherEndLine(type, indexes, write)};
+    return {standardLine(toDouble(*value), std::nullopt, decimalSeparator),
+            "Cannot be read from the other end."};
 }
 
 } // namespace tintora

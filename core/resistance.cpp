@@ -1,5 +1,9 @@
 #include "resistance.h"
 
+#include "colourcode.h"
+#include "decimalvalue.h"
+#include "valuetext.h"
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -35,17 +39,14 @@ Range toleranceRange(double nominal, double tolerance)
     return Range{nominal + nominal * tolerance, nominal - nominal * tolerance};
 }
 
-std::optional<std::string> toleranceText(double tolerance)
+std::optional<std::string> toleranceText(double tolerance, std::string_view decimalSeparator)
 {
-    if (tolerance == 0.02)
-        return "2";
-    if (tolerance == 0.05)
-        return "5";
-    if (tolerance == 0.1)
-        return "10";
-    if (tolerance == 0.2)
-        return "20";
-    return std::nullopt;
+    // Only the fractions of the colour code, compared exactly.
+    if (!toleranceColour(tolerance))
+        return std::nullopt;
+    const DecimalValue fraction = *decimalValue(tolerance);
+    return shortText(toDouble(makeDecimal(fraction.significand, fraction.exponent + 2)),
+                     decimalSeparator);
 }
 
 namespace {

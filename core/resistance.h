@@ -28,9 +28,11 @@ struct Range {
 
 Range toleranceRange(double nominal, double tolerance);
 
-// "2", "5", "10" or "20" for the four tolerance fractions; nothing for any
-// other value (a tolerance that was never chosen).
-std::optional<std::string> toleranceText(double tolerance);
+// The per cent of a tolerance fraction of the colour code (colourcode.h),
+// with the locale's decimal separator: "2", "5", "10", "20" for the
+// window's four, "1", "0.5", "0.25", "0.1", "0.05", "0.02", "0.01" for the
+// others; nothing for any other value (a tolerance that was never chosen).
+std::optional<std::string> toleranceText(double tolerance, std::string_view decimalSeparator = ".");
 
 // A value in the pattern "#.000": as many integral digits as it needs but
 // no leading zero (so nothing before the separator below one), no grouping,

@@ -9,26 +9,40 @@ namespace {
 
 enum class Misfit { None, BelowSmallest, AboveLargest, TooManyDigits };
 
-constexpr int kSmallestMultiplierExponent = -2; // Silver
-constexpr int kLargestMultiplierExponent = 9;   // White
+// A code as the colour lookup sees it: how many digits it has, its smallest
+// multiplier and what a sentence calls it.
+struct Shape {
+    int digits;
+    int smallestPower;
+    std::string name;
+};
 
-DecimalValue smallest(ResistorType type)
+constexpr int kSilverPower = -2; // the smallest multiplier of the window's lists
+constexpr int kPinkPower = -3;   // the smallest of the whole code
+constexpr int kWhitePower = 9;
+
+Shape shapeOf(ResistorType type)
 {
-    return makeDecimal(powerOfTen(digitBandCount(type) - 1), kSmallestMultiplierExponent);
+    return {digitBandCount(type), kSilverPower, std::string(typeName(type))};
 }
 
-DecimalValue largest(ResistorType type)
+DecimalValue smallest(const Shape &shape)
 {
-    return makeDecimal(powerOfTen(digitBandCount(type)) - 1, kLargestMultiplierExponent);
+    return makeDecimal(powerOfTen(shape.digits - 1), shape.smallestPower);
 }
 
-Misfit misfit(ResistorType type, DecimalValue value)
+DecimalValue largest(const Shape &shape)
 {
-    if (value < smallest(type))
+    return makeDecimal(powerOfTen(shape.digits) - 1, kWhitePower);
+}
+
+Misfit misfit(const Shape &shape, DecimalValue value)
+{
+    if (value < smallest(shape))
         return Misfit::BelowSmallest;
-    if (value > largest(type))
+    if (value > largest(shape))
         return Misfit::AboveLargest;
-    if (significantDigits(value) > digitBandCount(type))
+    if (significantDigits(value) > shape.digits)
         return Misfit::TooManyDigits;
     return Misfit::None;
 }
@@ -44,51 +58,35 @@ std::string countWord(int n)
     return std::to_string(n);
 }
 
-std::string reasonFor(ResistorType type, Misfit why, DecimalValue value, std::string_view sep)
+// What is wrong, as far as this shape goes: "4.75 KOhm needs three digits".
+std::string misfitReason(const Shape &shape, Misfit why, DecimalValue value, std::string_view sep)
 {
-    const std::string name(typeName(type));
     std::string reason = ohmsText(toDouble(value), sep);
     switch (why) {
     case Misfit::BelowSmallest:
-        reason +=
-            " is below the smallest " + name + " value, " + ohmsText(toDouble(smallest(type)), sep);
-        break;
+        return reason + " is below the smallest " + shape.name + " value, " +
+               ohmsText(toDouble(smallest(shape)), sep);
     case Misfit::AboveLargest:
-        reason +=
-            " is above the largest " + name + " value, " + ohmsText(toDouble(largest(type)), sep);
-        break;
+        return reason + " is above the largest " + shape.name + " value, " +
+               ohmsText(toDouble(largest(shape)), sep);
     case Misfit::TooManyDigits:
-        reason += " needs " + countWord(significantDigits(value)) + " digits";
-        break;
+        return reason + " needs " + countWord(significantDigits(value)) + " digits";
     case Misfit::None:
-        return {};
+        break;
     }
-    const ResistorType other = otherType(type);
+    return {};
+}
+
+std::string reasonFor(ResistorType type, Misfit why, DecimalValue value, std::string_view sep)
+{
+    const Shape shape = shapeOf(type);
+    const std::string reason = misfitReason(shape, why, value, sep);
+    const Shape other = shapeOf(otherType(type));
     if (misfit(other, value) == Misfit::None)
-        return reason + ": switch to the " + std::string(typeName(other)) + " resistor";
+        return reason + ": switch to the " + other.name + " resistor";
     if (why == Misfit::TooManyDigits)
-        return reason + ": the " + name + " resistor shows " + countWord(digitBandCount(type));
+        return reason + ": the " + shape.name + " resistor shows " + countWord(shape.digits);
     return reason;
-}
-
-// The list index of the multiplier 10^exponent; the table holds each one.
-int multiplierIndex(int exponent)
-{
-    const int count = static_cast<int>(listTexts(BandKind::Multiplier).size());
-    for (int i = 1; i < count; ++i)
-        if (decimalValue(*lookup(BandKind::Multiplier, Palette::Standard, i)->value) ==
-            makeDecimal(1, exponent))
-            return i;
-    return 0;
-}
-
-int digitIndex(std::int64_t digit)
-{
-    const int count = static_cast<int>(listTexts(BandKind::Digit).size());
-    for (int i = 1; i < count; ++i)
-        if (lookup(BandKind::Digit, Palette::Standard, i)->value == static_cast<double>(digit))
-            return i;
-    return 0;
 }
 
 } // namespace
@@ -96,26 +94,29 @@ int digitIndex(std::int64_t digit)
 ValueColours valueColours(ResistorType type, double ohms, int toleranceIndex,
                           std::string_view decimalSeparator)
 {
-    const auto tolerance = lookup(BandKind::Tolerance, Palette::Standard, toleranceIndex);
-    if (!tolerance || !tolerance->value)
+    const auto tolerance = entryColour(BandKind::Tolerance, toleranceIndex);
+    if (!tolerance)
         return {{}, "Choose a tolerance"};
     const auto value = decimalValue(ohms);
     if (!value)
         return {{}, "A resistance is a number of ohms, zero or more"};
-    if (const Misfit why = misfit(type, *value); why != Misfit::None)
+    if (const Misfit why = misfit(shapeOf(type), *value); why != Misfit::None)
         return {{}, reasonFor(type, why, *value, decimalSeparator)};
+    const int bandCount = digitBandCount(type) + 2;
+    return {listIndexes(type, *encodeValue(*value, bandCount, *tolerance), Lists::AllTolerances),
+            {}};
+}
 
-    // Pad the significand to the type's digits; the multiplier takes up
-    // the rest of the exponent.
-    const int digits = digitBandCount(type);
-    const int padding = digits - significantDigits(*value);
-    std::int64_t significand = value->significand * powerOfTen(padding);
-    std::vector<int> indexes(static_cast<std::size_t>(digits));
-    for (int i = digits - 1; i >= 0; --i, significand /= 10)
-        indexes[static_cast<std::size_t>(i)] = digitIndex(significand % 10);
-    indexes.push_back(multiplierIndex(value->exponent - padding));
-    indexes.push_back(toleranceIndex);
-    return {indexes, {}};
+CodeColours codeColours(double ohms, int bandCount, Colour tolerance,
+                        std::string_view decimalSeparator)
+{
+    const auto value = decimalValue(ohms);
+    if (!value)
+        return {{}, "A resistance is a number of ohms, zero or more"};
+    const Shape shape{digitCount(bandCount), kPinkPower, std::to_string(bandCount) + "-band"};
+    if (const Misfit why = misfit(shape, *value); why != Misfit::None)
+        return {{}, misfitReason(shape, why, *value, decimalSeparator)};
+    return {*encodeValue(*value, bandCount, tolerance), {}};
 }
 
 } // namespace tintora

@@ -60,8 +60,11 @@ std::string_view unitLabel(Unit unit)
 std::string ohmsText(double ohms, std::string_view decimalSeparator)
 {
     const Unit unit = naturalUnit(ohms);
-    return shortText(ohms / unitDivisor(unit), decimalSeparator) + " " +
-           std::string(unitLabel(unit));
+    const std::string number = shortText(ohms / unitDivisor(unit), decimalSeparator);
+    // One ohm is singular; the window's label "Ohms" stands for the unit.
+    if (number == "1" && unit == Unit::Ohms)
+        return "1 Ohm";
+    return number + " " + std::string(unitLabel(unit));
 }
 
 } // namespace tintora

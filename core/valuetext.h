@@ -27,7 +27,7 @@ Unit naturalUnit(double ohms);
 std::string_view unitLabel(Unit unit);
 
 // The value in its natural unit with the unit's label: "4.75 KOhm",
-// "0.47 Ohms", "1000 MOhm".
+// "0.47 Ohms", "1000 MOhm", and "1 Ohm" for one ohm.
 std::string ohmsText(double ohms, std::string_view decimalSeparator);
 
 } // namespace tintora

@@ -55,7 +55,7 @@ void checkShown(ResistorType type, const ValueColours &colours, double ohms, int
     const DecimalValue inUnit{value.significand, value.exponent - decimalValue(divisor)->exponent};
     if (decimalValue(*codeNominal(type, colours.indexes, divisor)) != inUnit)
         fail(text, name + ": the bands decode to another value in its unit");
-    const ReadingNote note = readingNote(type, colours.indexes, naturalUnit(ohms), separator);
+    const ReadingNote note = readingNote(type, colours.indexes, separator);
     if (note.standard.empty() || note.otherEnd.empty())
         fail(text, name + ": a line of the note is missing");
 }
@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     constexpr std::array<std::string_view, 3> kSeparators{".", ",", "\xD9\xAB"};
     const std::string_view separator = kSeparators[data[0] % 3];
-    const int tolerance = data[0] / 3 % 4 + 1;
+    // Any entry of the longer tolerance list.
+    const int tolerance = data[0] / 3 % 9 + 1;
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
 
     const ValueReading reading = readValue(text, separator);
@@ -91,6 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             checkShown(type, colours, ohms, tolerance, separator, text);
         else if (colours.reason.empty())
             fail(text, std::string(typeName(type)) + ": neither bands nor a reason");
+    }
+    // The whole code, as the command line asks it: the bands read back as
+    // the value, or there is a reason.
+    for (int count : {4, 5}) {
+        const CodeColours code = codeColours(ohms, count, Colour::Brown, separator);
+        if (code.bands.empty() == code.reason.empty())
+            fail(text, std::to_string(count) + " bands: both or neither of bands and a reason");
+        if (!code.bands.empty() && readCode(code.bands)->ohms != decimalValue(ohms))
+            fail(text, std::to_string(count) + " bands: they read as another value");
     }
     return 0;
 }

@@ -1,8 +1,9 @@
 #include "commandline.h"
 
-#include "bandcode.h"
+#include "colourcode.h"
 #include "readingnote.h"
 #include "resistance.h"
+#include "resultwords.h"
 #include "valuecolours.h"
 #include "valuereader.h"
 #include "valuetext.h"
@@ -11,8 +12,10 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,13 +23,36 @@ namespace tintora::ui {
 namespace {
 
 // The options QGuiApplication and QApplication take for themselves, with
-// and without a value; they must not count as errors here.
-const char *const kQtOptionsWithValue[] = {
-    "platform",        "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
-    "display",         "geometry",           "title",         "name",
-    "style",           "stylesheet",         "qmljsdebugger", "icon"};
-const char *const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// and without a value; they must not count as errors here. --help-all
+// lists them with these words.
+struct QtOption {
+    const char *name;
+    const char *value; // nullptr for a flag
+    const char *help;
+};
+constexpr std::array<QtOption, 21> kQtOptions{{
+    {"platform", "name[:options]", "The platform plugin: xcb, wayland, offscreen, ..."},
+    {"platformpluginpath", "path", "Where to look for platform plugins."},
+    {"platformtheme", "name", "The platform theme."},
+    {"plugin", "name", "Load this generic plugin too."},
+    {"qwindowgeometry", "geometry", "The main window's size and place, as -geometry on X11."},
+    {"qwindowicon", "file", "The windows' icon."},
+    {"qwindowtitle", "title", "The main window's title."},
+    {"session", "id", "Restore the session with this id."},
+    {"display", "name", "The X11 display (xcb only)."},
+    {"geometry", "geometry", "The main window's size and place (xcb only)."},
+    {"title", "title", "The main window's title (xcb only)."},
+    {"name", "name", "The program's resource name (xcb only)."},
+    {"style", "style", "The widget style: Fusion, Windows, ..."},
+    {"stylesheet", "file", "A style sheet for the widgets."},
+    {"qmljsdebugger", "options", "QML debugging (not used by Tintora)."},
+    {"icon", "file", "The windows' icon (xcb only)."},
+    {"reverse", nullptr, "Lay the widgets out right to left."},
+    {"widgetcount", nullptr, "Print the number of widgets left at the end."},
+    {"nograb", nullptr, "Never grab the mouse or the keyboard (xcb only)."},
+    {"dograb", nullptr, "Grab even when running in a debugger (xcb only)."},
+    {"sync", nullptr, "Talk to the X server synchronously (xcb only)."},
+}};
 
 void print(std::FILE *to, const QString &text)
 {
@@ -34,10 +60,42 @@ void print(std::FILE *to, const QString &text)
     std::fflush(to);
 }
 
-// One line on standard error: what could not be read.
-int refuse(const QString &line)
+QString fromUtf8(std::string_view text)
 {
-    print(stderr, QStringLiteral("tintora: %1\n").arg(line));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An argument as a refusal shows it: quoted, with every control character
+// escaped so that nothing typed can move the cursor or change the
+// terminal.
+QString quoted(const QString &argument)
+{
+    QString shown(QLatin1Char('\''));
+    for (const QChar c : argument) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            shown += QLatin1String("\\n");
+        else if (u == u'\t')
+            shown += QLatin1String("\\t");
+        else if (u == u'\r')
+            shown += QLatin1String("\\r");
+        else if (u == u'\\')
+            shown += QLatin1String("\\\\");
+        else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) ||
+                 c.category() == QChar::Other_Format)
+            shown += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown + QLatin1Char('\'');
+}
+
+// One line on standard error: the program's name, what could not be read
+// and where to look.
+int refuse(const QString &why)
+{
+    const QString name = QCoreApplication::applicationName();
+    print(stderr, QStringLiteral("%1: %2; see %1 --help\n").arg(name, why));
     return 2;
 }
 
@@ -46,115 +104,153 @@ std::string decimalSeparator()
     return QLocale().decimalPoint().toStdString();
 }
 
-QString fromUtf8(std::string_view text)
+QString roleName(BandRole role)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The list index of a colour name in a band's list, in any case; 0 when
-// it is not one of the list's colours.
-int colourIndex(BandKind kind, const QString &name)
-{
-    const auto texts = listTexts(kind);
-    for (std::size_t i = 1; i < texts.size(); ++i)
-        if (name.compare(fromUtf8(texts[i]), Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    return 0;
-}
-
-QString kindName(BandKind kind)
-{
-    switch (kind) {
-    case BandKind::Digit:
+    switch (role) {
+    case BandRole::Digit:
         return QStringLiteral("a digit");
-    case BandKind::Multiplier:
+    case BandRole::Multiplier:
         return QStringLiteral("the multiplier");
-    case BandKind::Tolerance:
+    case BandRole::Tolerance:
         return QStringLiteral("the tolerance");
+    case BandRole::TemperatureCoefficient:
+        return QStringLiteral("the temperature coefficient");
     }
     return {};
 }
 
+QString lines(const std::vector<std::string> &texts)
+{
+    QString joined;
+    for (const std::string &text : texts)
+        joined += fromUtf8(text) + u'\n';
+    return joined;
+}
+
 // What the window shows after Resistance, in the unit in which the value
-// reads from 1 to 999, and the reading note.
+// reads from 1 to 999, the temperature coefficient of a sixth band, and
+// the reading note.
 int printBands(const QString &colours)
 {
     const QStringList names = colours.split(QLatin1Char(','));
-    if (names.size() != 4 && names.size() != 5)
-        return refuse(QStringLiteral("--bands takes four or five colours separated by commas, "
+    const auto roles = bandRoles(static_cast<int>(names.size()));
+    if (roles.empty())
+        return refuse(QStringLiteral("--bands takes three to six colours separated by commas, "
                                      "first band first, not %1")
                           .arg(names.size()));
-    const ResistorType type =
-        names.size() == 4 ? ResistorType::CarbonFilm : ResistorType::MetalFilm;
-    const std::array<const char *, 5> ordinals{"first", "second", "third", "fourth", "fifth"};
-    std::vector<int> bands;
-    for (int i = 0; i < names.size(); ++i) {
-        const BandKind kind = bandKinds(type)[static_cast<std::size_t>(i)];
-        const QString name = names[i].trimmed();
-        bands.push_back(colourIndex(kind, name));
-        if (bands.back() == 0)
-            return refuse(QStringLiteral("--bands: the %1 band is %2 and cannot be '%3'")
-                              .arg(QLatin1String(ordinals[static_cast<std::size_t>(i)]),
-                                   kindName(kind), name));
+    const std::array<const char *, 6> ordinals{"first",  "second", "third",
+                                               "fourth", "fifth",  "sixth"};
+    std::vector<Colour> bands;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        const QString name = names[static_cast<qsizetype>(i)].trimmed();
+        const auto colour = colourNamed(name.toStdString());
+        if (!colour || !fitsRole(*colour, roles[i]))
+            return refuse(QStringLiteral("--bands: the %1 band is %2 and cannot be %3")
+                              .arg(QLatin1String(ordinals[i]), roleName(roles[i]), quoted(name)));
+        bands.push_back(*colour);
     }
 
     const std::string separator = decimalSeparator();
-    const Unit unit = naturalUnit(toDouble(*codeValue(type, bands)));
-    const double nominal = *codeNominal(type, bands, unitDivisor(unit));
-    const double tolerance = *codeTolerance(type, bands);
-    const Range range = toleranceRange(nominal, tolerance);
-    const ReadingNote note = readingNote(type, bands, unit, separator);
-    const std::string label(unitLabel(unit));
-    const std::string text = "Average value: " + resultText(nominal, separator) + " " + label +
-                             "\nTolerance: " + *toleranceText(tolerance) + " %" +
-                             "\nRange: " + resultText(range.minimum, separator) + " to " +
-                             resultText(range.maximum, separator) + " " + label + "\n" +
-                             note.standard + "\n" + note.otherEnd + "\n";
-    print(stdout, fromUtf8(text));
+    const CodeReading reading = *readCode(bands);
+    const double ohms = toDouble(reading.ohms);
+    const Unit unit = naturalUnit(ohms);
+    std::vector<std::string> report = reportLines(
+        resultWords(*codeNominal(bands, unitDivisor(unit)), reading.tolerance, unit, separator));
+    if (reading.temperatureCoefficient)
+        report.push_back("Temperature coefficient: " +
+                         std::to_string(*reading.temperatureCoefficient) + " ppm/K");
+    for (std::string &line : readingNote(bands, separator).lines())
+        report.push_back(std::move(line));
+    print(stdout, lines(report));
     return 0;
 }
 
-// The list index of the tolerance band of a per-cent text ("5"); 0 for
-// none.
-int toleranceIndex(const QString &percent)
+// The tolerance colour of a per-cent text ("5", "0.5" or the locale's
+// "0,5"); nothing for none.
+std::optional<Colour> toleranceNamed(const QString &percent, const std::string &separator)
 {
-    const int count = static_cast<int>(listTexts(BandKind::Tolerance).size());
-    for (int i = 1; i < count; ++i) {
-        const auto text = toleranceText(*lookup(BandKind::Tolerance, Palette::Standard, i)->value);
-        if (text && fromUtf8(*text) == percent)
-            return i;
+    for (const ColourMeaning &m : colourTable()) {
+        if (!m.tolerance)
+            continue;
+        for (std::string_view sep : {std::string_view(separator), std::string_view(".")})
+            if (fromUtf8(*toleranceText(*m.tolerance, sep)) == percent.trimmed())
+                return m.colour;
     }
-    return 0;
+    return std::nullopt;
 }
 
-// The colours of a value for each resistor type, or why that type cannot
-// show it.
+// Every tolerance of the code, widest first: "20, 10, 5, 2, 1, 0.5 ... or 0.01".
+QString toleranceChoices(const std::string &separator)
+{
+    std::vector<double> tolerances;
+    for (const ColourMeaning &m : colourTable())
+        if (m.tolerance)
+            tolerances.push_back(*m.tolerance);
+    std::ranges::sort(tolerances, std::greater<>());
+    QStringList percents;
+    for (double t : tolerances)
+        percents.append(fromUtf8(*toleranceText(t, separator)));
+    const QString last = percents.takeLast();
+    return percents.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// The colours of a value for a code of four bands and of five, or why the
+// code cannot show it.
 int printValue(const QString &value, const QString &percent)
 {
-    const int tolerance = toleranceIndex(percent);
-    if (tolerance == 0)
-        return refuse(QStringLiteral("--tolerance takes 2, 5, 10 or 20, not '%1'").arg(percent));
     const std::string separator = decimalSeparator();
+    const auto tolerance = toleranceNamed(percent, separator);
+    if (!tolerance)
+        return refuse(QStringLiteral("--tolerance takes %1, not %2")
+                          .arg(toleranceChoices(separator), quoted(percent)));
     const ValueReading reading = readValue(value.toStdString(), separator);
     if (!reading.ohms)
-        return refuse(QStringLiteral("--value '%1': %2").arg(value, fromUtf8(reading.reason)));
+        return refuse(
+            QStringLiteral("--value %1: %2").arg(quoted(value), fromUtf8(reading.reason)));
 
-    QString text;
-    for (ResistorType type : {ResistorType::CarbonFilm, ResistorType::MetalFilm}) {
-        QString name = fromUtf8(typeName(type));
-        name[0] = name[0].toUpper();
-        const ValueColours colours = valueColours(type, *reading.ohms, tolerance, separator);
-        QStringList answer;
-        if (const auto texts = bandTexts(type, colours.indexes)) {
-            for (std::string_view colour : *texts)
-                answer.append(fromUtf8(colour));
-        } else {
-            answer.append(fromUtf8(colours.reason));
-        }
-        text += name + QStringLiteral(": ") + answer.join(QStringLiteral(", ")) + u'\n';
+    std::vector<std::string> answer;
+    for (int count : {4, 5}) {
+        const CodeColours colours = codeColours(*reading.ohms, count, *tolerance, separator);
+        answer.push_back(std::to_string(count) + " bands: " +
+                         (colours.bands.empty() ? colours.reason : colourNames(colours.bands)));
     }
-    print(stdout, text);
+    print(stdout, lines(answer));
     return 0;
+}
+
+QString qtOptionsHelp()
+{
+    QString text = QStringLiteral("\nQt's options, passed on to the toolkit:\n");
+    for (const QtOption &o : kQtOptions) {
+        QString name = QStringLiteral("-") + QLatin1String(o.name);
+        if (o.value)
+            name += QStringLiteral(" <%1>").arg(QLatin1String(o.value));
+        text += QStringLiteral("  %1  %2\n").arg(name, -32).arg(QLatin1String(o.help));
+    }
+    return text;
+}
+
+// Qt's parser says "Missing value after '--bands'." and "Unknown option
+// 'x'."; the refusal says it in the command line's words.
+QString parseError(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        // The argument as given, dashes and all.
+        for (const QString &argument : arguments.mid(1))
+            if (argument.startsWith(QLatin1Char('-')) &&
+                argument.section(QLatin1Char('='), 0, 0).endsWith(unknown.constFirst()))
+                return QStringLiteral("%1 is no option").arg(quoted(argument));
+        return QStringLiteral("%1 is no option").arg(quoted(unknown.constFirst()));
+    }
+    const QString error = parser.errorText();
+    const qsizetype open = error.indexOf(QLatin1Char('\''));
+    const qsizetype close = error.lastIndexOf(QLatin1Char('\''));
+    if (error.startsWith(QLatin1String("Missing value")) && open >= 0 && close > open)
+        return QStringLiteral("%1 needs a value").arg(error.mid(open + 1, close - open - 1));
+    QString words = error;
+    if (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    return words;
 }
 
 } // namespace
@@ -168,49 +264,52 @@ std::optional<int> handleCommandLine(const QStringList &arguments)
         "Reads the value of a fixed resistor from its colour bands: pick the colour of\n"
         "each band, and Tintora shows the nominal value, the tolerance and the range.\n"
         "With --bands or --value it answers on the command line, without a window.\n"
-        "Qt's own options, such as -platform and -style, are accepted too."));
+        "Qt's own options, such as -platform and -style, are accepted too (--help-all)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption bands(
         QStringLiteral("bands"),
         QStringLiteral("Print the value of the resistor with these bands, first band first, "
-                       "separated by commas, in any case: four for carbon film, five for metal "
-                       "film (\"yellow,violet,red,gold\", \"no color\" for No Color). Also "
-                       "tells whether it is a standard value and how it reads from the other "
-                       "end."),
+                       "separated by commas, in any case: three (two digits and the "
+                       "multiplier, 20 %), four (and the tolerance), five (three digits, "
+                       "multiplier, tolerance) or six (and the temperature coefficient), as in "
+                       "\"yellow,violet,red,gold\"; \"grey\" or \"gray\", \"no color\" or \"no "
+                       "colour\". Also tells whether it is a standard value and how it reads "
+                       "from the other end."),
         QStringLiteral("colours"));
     const QCommandLineOption value(
         QStringLiteral("value"),
-        QStringLiteral("Print the colours of a value such as 4k7, 4.7k, 470R or 2M2 for the "
-                       "carbon film and the metal film resistor."),
+        QStringLiteral("Print the colours of a value such as 4k7, 4.7k, 470R or 2M2 for a "
+                       "resistor of four bands and of five."),
         QStringLiteral("value"));
     const QCommandLineOption tolerance(
         QStringLiteral("tolerance"),
-        QStringLiteral("The tolerance in per cent for --value: 2, 5 (the default), 10 or 20."),
+        QStringLiteral("The tolerance in per cent for --value: %1; 5 by default.")
+            .arg(toleranceChoices(".")),
         QStringLiteral("percent"));
     parser.addOptions({bands, value, tolerance});
-    for (const char *name : kQtOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char *name : kQtFlags) {
-        QCommandLineOption option(QString::fromLatin1(name));
+    for (const QtOption &o : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name));
+        if (o.value)
+            option.setValueName(QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 
-    if (!parser.parse(arguments)) {
-        print(stderr,
-              QStringLiteral("tintora: %1\n\n%2").arg(parser.errorText(), parser.helpText()));
-        return 2;
+    if (!parser.parse(arguments))
+        return refuse(parseError(parser, arguments));
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument %1")
+                          .arg(quoted(parser.positionalArguments().constFirst())));
+    for (const QCommandLineOption &option : {bands, value, tolerance})
+        if (parser.values(option).size() > 1)
+            return refuse(
+                QStringLiteral("--%1 is given more than once").arg(option.names().constFirst()));
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        print(stdout, parser.helpText() + qtOptionsHelp());
+        return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("tintora: unexpected argument '%1'\n\n%2")
-                          .arg(parser.positionalArguments().constFirst(), parser.helpText()));
-        return 2;
-    }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help)) {
         print(stdout, parser.helpText());
         return 0;
     }

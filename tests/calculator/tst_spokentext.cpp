@@ -53,16 +53,18 @@ TEST_F(Spoken, theSummaryNamesTheUnitEachFieldIsShownIn)
     chooseCarbon(2, 1, 3, 1); // Brown, Black, Red, Red: 1000 ohms, 2 %
     moveFocus(Rescmd);
     model.raise(Rescmd, Event::Click);
+    const std::string note = "Standard value (E48). Read from the other end: 22 Ohms \xC2\xB1 1 %, "
+                             "an E24 value but not E96: the reading above is the more likely.";
     EXPECT_EQ(calculationSummary(model), "Average value of resistance 1000.000 Ohm, plus or "
-                                         "minus 2 %, from 980.000 to 1020.000 Ohms. Standard "
-                                         "value (E48). Cannot be read from the other end.");
+                                         "minus 2 %, from 980.000 to 1020.000 Ohms. " +
+                                             note);
 
     moveFocus(Combo4);
     clickOption(Option2_0);
     press(Rescmd);
     EXPECT_EQ(calculationSummary(model), "Average value of resistance 1.000 KOhm, plus or minus "
-                                         "2 %, from .980 to 1.020 KOhm. Standard value (E48). "
-                                         "Cannot be read from the other end.");
+                                         "2 %, from .980 to 1.020 KOhm. " +
+                                             note);
 }
 
 TEST_F(Spoken, eachCalculationThatComputesIsToldOnceAndClearTellsNothing)
@@ -115,12 +117,13 @@ TEST_F(Spoken, theReadingNoteFollowsTheResultsItBelongsTo)
 {
     EXPECT_EQ(model.text(Label16), "");
     // Red, Red, Brown, Red: 220 ohms, 2 %, which reads 2100 ohms the other
-    // way round; shown in the unit of the results.
+    // way round; each value in its own unit, whatever the results' unit.
     chooseCarbon(3, 3, 2, 1);
-    clickOption(Option2_0);
+    clickOption(Option3_0);
     press(Rescmd);
     EXPECT_EQ(model.text(Label16), "Standard value (E24).\nRead from the other end: 2.1 KOhm ± 2 "
-                                   "%, not a standard value.");
+                                   "%, not a standard value: the reading above is the more "
+                                   "likely.");
     EXPECT_NE(calculationSummary(model).find(". Standard value (E24). Read from the other end"),
               std::string::npos);
 

@@ -217,29 +217,50 @@ TEST(ESeries, NarrowestSeriesHoldingAValue)
         EXPECT_EQ(narrowestSeries(c.ohms), c.series) << c.ohms;
 }
 
-TEST(ESeries, ToleranceMakesItsSeriesStandardAndTwoPerCentAlsoE24)
+TEST(ESeries, ToleranceMakesItsSeriesStandardAndTightOnesAlsoE24)
 {
-    EXPECT_EQ(toleranceSeries(0.2), ESeries::E6);
-    EXPECT_EQ(toleranceSeries(0.1), ESeries::E12);
-    EXPECT_EQ(toleranceSeries(0.05), ESeries::E24);
-    EXPECT_EQ(toleranceSeries(0.02), ESeries::E48);
-    for (double other : {0.0, 0.01, 0.5, 0.1 + 1e-16})
-        EXPECT_FALSE(toleranceSeries(other).has_value()) << other;
-    const auto two = standardSeries(0.02);
-    EXPECT_EQ(std::vector<ESeries>(two.begin(), two.end()),
-              (std::vector<ESeries>{ESeries::E48, ESeries::E24}));
-    EXPECT_TRUE(standardSeries(0).empty());
+    const struct {
+        double tolerance;
+        std::vector<ESeries> standard;
+    } series[] = {
+        {0.2, {ESeries::E6}},
+        {0.1, {ESeries::E12}},
+        {0.05, {ESeries::E24}},
+        {0.02, {ESeries::E48, ESeries::E24}},
+        {0.01, {ESeries::E96, ESeries::E24}},
+        {0.005, {ESeries::E192, ESeries::E24}},
+        {0.0025, {ESeries::E192, ESeries::E24}},
+        {0.001, {ESeries::E192, ESeries::E24}},
+        {0.0005, {ESeries::E192, ESeries::E24}},
+        {0.0002, {ESeries::E192, ESeries::E24}},
+        {0.0001, {ESeries::E192, ESeries::E24}},
+        {0, {}},
+        {0.5, {}},
+        {0.03, {}},
+        {0.1 + 1e-16, {}},
+    };
+    for (const auto &s : series) {
+        const auto standard = standardSeries(s.tolerance);
+        EXPECT_EQ(std::vector<ESeries>(standard.begin(), standard.end()), s.standard)
+            << s.tolerance;
+        EXPECT_EQ(toleranceSeries(s.tolerance),
+                  s.standard.empty() ? std::nullopt : std::optional(s.standard.front()))
+            << s.tolerance;
+    }
 
     const struct {
         double ohms;
         double tolerance;
         std::optional<ESeries> holding;
     } cases[] = {
-        {2150, 0.02, ESeries::E48}, {2200, 0.02, ESeries::E24}, // not in E48, sold in 2 % too
-        {2210, 0.02, std::nullopt},                             // an E96 value
-        {4700, 0.02, ESeries::E24}, {4700, 0.05, ESeries::E24}, {5100, 0.05, ESeries::E24},
-        {5100, 0.1, std::nullopt},  {4700, 0.1, ESeries::E12},  {2700, 0.2, std::nullopt},
-        {1500, 0.2, ESeries::E6},   {2150, 0.05, std::nullopt}, {4700, 0, std::nullopt},
+        {2150, 0.02, ESeries::E48},   {2200, 0.02, ESeries::E24}, // not in E48, sold in 2 % too
+        {2210, 0.02, std::nullopt},                               // an E96 value
+        {4700, 0.02, ESeries::E24},   {4700, 0.05, ESeries::E24},  {5100, 0.05, ESeries::E24},
+        {5100, 0.1, std::nullopt},    {4700, 0.1, ESeries::E12},   {2700, 0.2, std::nullopt},
+        {1500, 0.2, ESeries::E6},     {2150, 0.05, std::nullopt},  {4700, 0, std::nullopt},
+        {1000, 0.01, ESeries::E96},   {220, 0.01, ESeries::E24},   {4750, 0.01, ESeries::E96},
+        {4420, 0.01, ESeries::E96},   {1010, 0.01, std::nullopt},  {1010, 0.001, ESeries::E192},
+        {4700, 0.001, ESeries::E192}, {2200, 0.001, ESeries::E24},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(standardSeriesHolding(c.ohms, c.tolerance), c.holding)

@@ -21,7 +21,6 @@ TEST(ReadingNote, TellsTheStandardCheckAndTheOtherEnd)
         const char *what;
         ResistorType type;
         std::vector<int> bands;
-        Unit unit;
         const char *separator;
         const char *standard;
         const char *otherEnd;
@@ -29,165 +28,211 @@ TEST(ReadingNote, TellsTheStandardCheckAndTheOtherEnd)
         {"4.7 KOhm 5 %",
          kCarbon,
          {Yellow, Violet, Red, GoldTolerance},
-         Unit::KiloOhms,
          ".",
          "Standard value (E24).",
          "Cannot be read from the other end."},
         {"4.9 KOhm 5 %",
          kCarbon,
          {Yellow, White, Red, GoldTolerance},
-         Unit::KiloOhms,
          ".",
          "Not an E24 value: nearest 4.7 and 5.1 KOhm.",
          "Cannot be read from the other end."},
-        {"4.9 KOhm in ohms, comma",
+        {"4.9 KOhm, comma",
          kCarbon,
          {Yellow, White, Red, GoldTolerance},
-         Unit::Ohms,
          ",",
-         "Not an E24 value: nearest 4700 and 5100 Ohms.",
-         "Cannot be read from the other end."},
-        {"no unit chosen",
-         kCarbon,
-         {Yellow, White, Red, GoldTolerance},
-         Unit::None,
-         ".",
-         "Not an E24 value: nearest 4700 and 5100 Ohm.",
+         "Not an E24 value: nearest 4,7 and 5,1 KOhm.",
          "Cannot be read from the other end."},
         {"5.1 KOhm 10 %: E24, not E12",
          kCarbon,
          {Green, Brown, Red, SilverTolerance},
-         Unit::KiloOhms,
          ".",
          "Not an E12 value: nearest 4.7 and 5.6 KOhm.",
          "Cannot be read from the other end."},
         {"6.8 KOhm 20 %",
          kCarbon,
          {Blue, Grey, Red, NoColor},
-         Unit::KiloOhms,
          ".",
          "Standard value (E6).",
          "Cannot be read from the other end."},
         {"220 Ohms 2 % reads 2.1 KOhm",
          kCarbon,
          {Red, Red, Brown, RedTolerance},
-         Unit::KiloOhms,
          ".",
          "Standard value (E24).",
-         "Read from the other end: 2.1 KOhm \xC2\xB1 2 %, not a standard value."},
+         "Read from the other end: 2.1 KOhm \xC2\xB1 2 %, not a standard value: the reading "
+         "above is the more likely."},
         {"2.1 KOhm 2 % reads 220 Ohms",
          kCarbon,
          {Red, Brown, Red, RedTolerance},
-         Unit::KiloOhms,
          ",",
          "Not an E48 or E24 value: nearest 2,05 and 2,15 KOhm.",
-         "Read from the other end: 0,22 KOhm \xC2\xB1 2 %, also a standard value (E24): check "
-         "which end is the first band."},
+         "Read from the other end: 220 Ohms \xC2\xB1 2 %, an E24 value but not E48: more likely "
+         "than the reading above."},
         {"270 Ohms 2 % reads 210 MOhm",
          kCarbon,
          {Red, Violet, Brown, RedTolerance},
-         Unit::Ohms,
          ".",
          "Standard value (E24).",
-         "Read from the other end: 210000000 Ohms \xC2\xB1 2 %, not a standard value."},
+         "Read from the other end: 210 MOhm \xC2\xB1 2 %, not a standard value: the reading "
+         "above is the more likely."},
         {"2.2 KOhm 2 % is the same both ways",
          kCarbon,
          {Red, Red, Red, RedTolerance},
-         Unit::KiloOhms,
          ".",
          "Standard value (E24).",
          "Reads the same from the other end."},
         {"0.47 Ohms on a Silver multiplier",
          kCarbon,
          {Yellow, Violet, SilverMultiplier, GoldTolerance},
-         Unit::Ohms,
          ".",
          "Standard value (E24).",
          "Cannot be read from the other end."},
         {"4.3 Ohms on Gold in mega-ohms",
          kCarbon,
          {Yellow, Orange, GoldMultiplier, GoldTolerance},
-         Unit::MegaOhms,
          ".",
          "Standard value (E24).",
          "Cannot be read from the other end."},
         {"4.4 Ohms in mega-ohms",
          kCarbon,
          {Yellow, Yellow, GoldMultiplier, GoldTolerance},
-         Unit::MegaOhms,
          ".",
-         "Not an E24 value: nearest 0.0000043 and 0.0000047 MOhm.",
+         "Not an E24 value: nearest 4.3 and 4.7 Ohms.",
          "Cannot be read from the other end."},
         {"a leading Black digit",
          kCarbon,
          {Black, Red, Orange, GoldTolerance},
-         Unit::KiloOhms,
          ".",
          "Standard value (E24).",
          "Cannot be read from the other end."},
         {"no tolerance chosen yet, E6",
          kCarbon,
          {Yellow, Violet, Red, NoTolerance},
-         Unit::KiloOhms,
          ".",
          "Standard value (E6).",
          "Cannot be read from the other end."},
         {"no tolerance chosen yet, E48",
          kCarbon,
          {Red, Red, Red, NoTolerance},
-         Unit::KiloOhms,
          ".",
          "Standard value (E6).",
          "Cannot be read from the other end."},
         {"no tolerance chosen yet, none",
          kMetal,
          {Yellow, Violet, Grey, Brown, NoTolerance},
-         Unit::KiloOhms,
          ".",
          "Not an E series value: nearest 4.75 and 4.81 KOhm.",
          "Cannot be read from the other end."},
         {"zero",
          kCarbon,
          {Black, Black, Red, RedTolerance},
-         Unit::Ohms,
          ".",
          "Zero ohms: a link, not an E series value.",
          "Cannot be read from the other end."},
-        {"metal film 1.05 KOhm 2 %",
+        {"metal film 1.05 KOhm 2 % reads 215 Ohms 1 %",
          kMetal,
          {Brown, Black, Green, Brown, RedTolerance},
-         Unit::KiloOhms,
          ".",
          "Standard value (E48).",
-         "Cannot be read from the other end."},
+         "Read from the other end: 215 Ohms \xC2\xB1 1 %, also a standard value (E96): the "
+         "tolerance band stands apart from the others; if unsure, measure."},
         {"metal film 1.02 KOhm 2 %: E96 only",
          kMetal,
          {Brown, Black, Red, Brown, RedTolerance},
-         Unit::KiloOhms,
          ".",
          "Not an E48 or E24 value: nearest 1 and 1.05 KOhm.",
-         "Cannot be read from the other end."},
+         "Read from the other end: 212 Ohms \xC2\xB1 1 %, not a standard value either: measure "
+         "to tell."},
         {"metal film 215 Ohms 2 % reads an E48 value",
          kMetal,
          {Red, Brown, Green, Black, RedTolerance},
-         Unit::Ohms,
          ".",
          "Standard value (E48).",
-         "Read from the other end: 2050 Ohms \xC2\xB1 2 %, also a standard value (E48): check "
-         "which end is the first band."},
+         "Read from the other end: 2.05 KOhm \xC2\xB1 2 %, also a standard value (E48): the "
+         "tolerance band stands apart from the others; if unsure, measure."},
         {"metal film 2.1 KOhm is the same both ways",
          kMetal,
          {Red, Brown, Black, Brown, RedTolerance},
-         Unit::KiloOhms,
          ".",
          "Not an E48 or E24 value: nearest 2.05 and 2.15 KOhm.",
          "Reads the same from the other end."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const ReadingNote note = readingNote(c.type, c.bands, c.unit, c.separator);
+        const ReadingNote note = readingNote(c.type, c.bands, c.separator);
         EXPECT_EQ(note.standard, c.standard);
         EXPECT_EQ(note.otherEnd, c.otherEnd);
+    }
+}
+
+// Codes of the whole code, as the command line reads them.
+TEST(ReadingNote, KnowsTheWholeCode)
+{
+    using C = Colour;
+    const struct {
+        const char *what;
+        std::vector<Colour> bands;
+        const char *standard;
+        const char *otherEnd;
+    } cases[] = {
+        {"1 KOhm 1 %",
+         {C::Brown, C::Black, C::Black, C::Brown, C::Brown},
+         "Standard value (E96).",
+         "Read from the other end: 110 Ohms \xC2\xB1 1 %, also a standard value (E96): the "
+         "tolerance band stands apart from the others; if unsure, measure."},
+        {"10 KOhm 2 % against 220 Ohms 1 %",
+         {C::Brown, C::Black, C::Black, C::Red, C::Red},
+         "Standard value (E48).",
+         "Read from the other end: 220 Ohms \xC2\xB1 1 %, an E24 value but not E96: the "
+         "reading above is the more likely."},
+        {"three bands, 4.7 KOhm",
+         {C::Yellow, C::Violet, C::Red},
+         "Standard value (E6).",
+         "Read from the other end: 270 KOhm \xC2\xB1 20 %, not a standard value: the reading "
+         "above is the more likely."},
+        {"three bands, 2.2 KOhm against 3.2 KOhm",
+         {C::Red, C::Red, C::Orange},
+         "Standard value (E6).",
+         "Read from the other end: 3.2 KOhm \xC2\xB1 20 %, not a standard value: the reading "
+         "above is the more likely."},
+        {"six bands, the temperature coefficient",
+         {C::Red, C::Red, C::Black, C::Red, C::Brown, C::Red},
+         "Standard value (E24).",
+         "Read from the other end: 212 Ohms \xC2\xB1 2 %, 50 ppm/K, not a standard value: the "
+         "reading above is the more likely."},
+        {"six bands, both standard",
+         {C::Brown, C::Brown, C::Black, C::Black, C::Brown, C::Red},
+         "Standard value (E96).",
+         "Read from the other end: 210 Ohms \xC2\xB1 1 %, 100 ppm/K, also a standard value "
+         "(E96): the tolerance band stands apart from the others and the temperature coefficient "
+         "band is wider; if unsure, measure."},
+        {"15.5 KOhm 5 %, nearest in kilo-ohms",
+         {C::Brown, C::Green, C::Green, C::Red, C::Gold},
+         "Not an E24 value: nearest 15 and 16 KOhm.",
+         "Cannot be read from the other end."},
+        {"990 Ohms, nearest on both sides of 1 KOhm",
+         {C::White, C::White, C::Brown, C::Gold},
+         "Not an E24 value: nearest 910 Ohms and 1 KOhm.",
+         "Cannot be read from the other end."},
+        {"0.047 Ohms on Pink",
+         {C::Yellow, C::Violet, C::Pink, C::Gold},
+         "Standard value (E24).",
+         "Cannot be read from the other end."},
+        {"0.1 %, E192",
+         {C::Brown, C::Black, C::Brown, C::Brown, C::Violet},
+         "Standard value (E192).",
+         "Read from the other end: 711 Ohms \xC2\xB1 1 %, not a standard value: the reading "
+         "above is the more likely."},
+        {"no code", {C::Red, C::Red}, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadingNote note = readingNote(c.bands, ".");
+        EXPECT_EQ(note.standard, c.standard);
+        EXPECT_EQ(note.otherEnd, c.otherEnd);
+        EXPECT_EQ(note.text(),
+                  note.standard.empty() ? std::string() : note.standard + "\n" + note.otherEnd);
     }
 }
 
@@ -202,7 +247,7 @@ TEST(ReadingNote, IsEmptyWithoutDigitsAndMultiplier)
                  {kMetal, {Yellow, Violet, Red, GoldTolerance}},
                  {kMetal, {Yellow, Violet, Black, 0, GoldTolerance}}};
     for (const auto &c : cases) {
-        const ReadingNote note = readingNote(c.type, c.bands, Unit::Ohms, ".");
+        const ReadingNote note = readingNote(c.type, c.bands, ".");
         EXPECT_EQ(note.standard, "");
         EXPECT_EQ(note.otherEnd, "");
     }

@@ -75,15 +75,24 @@ TEST(Resistance, UnitDivisors)
     EXPECT_EQ(unitDivisor(Unit::None), 1.0);
 }
 
-TEST(Resistance, ToleranceTextOnlyForTheFourFractions)
+TEST(Resistance, ToleranceTextOnlyForTheFractionsOfTheColourCode)
 {
-    EXPECT_EQ(toleranceText(0.02), "2");
-    EXPECT_EQ(toleranceText(0.05), "5");
-    EXPECT_EQ(toleranceText(0.1), "10");
-    EXPECT_EQ(toleranceText(0.2), "20");
-    EXPECT_FALSE(toleranceText(0).has_value());
-    EXPECT_FALSE(toleranceText(0.01).has_value());
-    EXPECT_FALSE(toleranceText(0.1 + 1e-17 * 10).has_value());
+    const struct {
+        double tolerance;
+        const char *separator;
+        std::optional<std::string> text;
+    } cases[] = {
+        {0.02, ".", "2"},         {0.05, ".", "5"},
+        {0.1, ".", "10"},         {0.2, ".", "20"},
+        {0.01, ".", "1"},         {0.005, ".", "0.5"},
+        {0.0025, ".", "0.25"},    {0.001, ".", "0.1"},
+        {0.0005, ".", "0.05"},    {0.0002, ".", "0.02"},
+        {0.0001, ".", "0.01"},    {0.005, ",", "0,5"},
+        {0, ".", std::nullopt},   {0.03, ".", std::nullopt},
+        {0.5, ".", std::nullopt}, {0.1 + 1e-17 * 10, ".", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(toleranceText(c.tolerance, c.separator), c.text) << c.tolerance;
 }
 
 TEST(ResultText, Pattern)

@@ -61,7 +61,7 @@ TEST(ValueColours, ColoursOfAValueOrWhyNot)
         {kCarbon, 0.475, kGold, ".",
          "0.475 Ohms needs three digits: the carbon film resistor shows two"},
         {kMetal, 0.47, kGold, ".",
-         "0.47 Ohms is below the smallest metal film value, 1 Ohms: switch to the carbon film "
+         "0.47 Ohms is below the smallest metal film value, 1 Ohm: switch to the carbon film "
          "resistor"},
         {kCarbon, 0.05, kGold, ".", "0.05 Ohms is below the smallest carbon film value, 0.1 Ohms"},
         {kCarbon, 0, kGold, ".", "0 Ohms is below the smallest carbon film value, 0.1 Ohms"},
@@ -75,7 +75,9 @@ TEST(ValueColours, ColoursOfAValueOrWhyNot)
         {kMetal, 1.2345678e6, kGold, ",",
          "1,2345678 MOhm needs eight digits: the metal film resistor shows three"},
         {kCarbon, 4700, 0, ".", "Choose a tolerance"},
-        {kCarbon, 4700, 5, ".", "Choose a tolerance"},
+        {kCarbon, 4700, 10, ".", "Choose a tolerance"},
+        {kMetal, 4700, 5, ".", "Yellow, Violet, Black, Brown, Brown"},
+        {kMetal, 4750, 9, ".", "Yellow, Violet, Green, Brown, Grey"},
         {kCarbon, -4700, kGold, ".", "A resistance is a number of ohms, zero or more"},
     };
     for (const auto &c : cases) {

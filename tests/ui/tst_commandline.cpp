@@ -66,11 +66,13 @@ void CommandLineTest::answersWithoutAWindow_data()
     QTest::newRow("Qt's own option before --version")
         << QStringList{"-platform", "offscreen", "--version"} << false << 0 << "tintora 1.2\n"
         << "";
-    QTest::newRow("an unknown option") << QStringList{"--frobnicate"} << true << 2 << ""
-                                       << "tintora: Unknown option 'frobnicate'.\n\nUsage: ";
+    QTest::newRow("an unknown option")
+        << QStringList{"--frobnicate"} << true << 2 << ""
+        << "tintora: '--frobnicate' is no option; see tintora --help\n";
     QTest::newRow("an unexpected argument")
         << QStringList{"resistor.txt"} << true << 2 << ""
-        << "tintora: unexpected argument 'resistor.txt'\n\nUsage: ";
+        << "tintora: unexpected argument 'resistor.txt'; see tintora --help\n";
+    QTest::newRow("--help-all") << QStringList{"--help-all"} << false << 0 << usage << "";
     QTest::newRow("no display and no option")
         << QStringList{} << false << 1 << ""
         << "Tintora needs a graphical desktop, and no display was found.\n";
@@ -101,6 +103,9 @@ void CommandLineTest::answersWithoutAWindow()
              {"--version", "--bands <colours>", "--value <value>", "--tolerance <percent>"})
             QVERIFY2(stdOut.contains(QLatin1String(option)), option);
         QVERIFY(stdOut.contains(QLatin1String("colour bands")));
+        // Qt's options are listed by --help-all only.
+        QCOMPARE(stdOut.contains(QLatin1String("-platform <")),
+                 arguments.contains(QLatin1String("--help-all")));
     }
 }
 
@@ -127,24 +132,88 @@ void CommandLineTest::answersBandsAndValues_data()
            "Tolerance: 2 %\n"
            "Range: 215.600 to 224.400 Ohms\n"
            "Standard value (E24).\n"
-           "Read from the other end: 2100 Ohms " +
-               pm + " 2 %, not a standard value.\n"
+           "Read from the other end: 2.1 KOhm " +
+               pm + " 2 %, not a standard value: the reading above is the more likely.\n"
         << "";
-    QTest::newRow("2.1 KOhm in a comma locale, a standard value the other way")
+    QTest::newRow("2.1 KOhm in a comma locale, an E24 value the other way")
         << QStringList{"--bands", "red,brown,red,red"} << "de_DE.UTF-8" << 0
         << "Average value: 2,100 KOhm\n"
            "Tolerance: 2 %\n"
            "Range: 2,058 to 2,142 KOhm\n"
            "Not an E48 or E24 value: nearest 2,05 and 2,15 KOhm.\n"
-           "Read from the other end: 0,22 KOhm " +
-               pm + " 2 %, also a standard value (E24): check which end is the first band.\n"
+           "Read from the other end: 220 Ohms " +
+               pm + " 2 %, an E24 value but not E48: more likely than the reading above.\n"
         << "";
-    QTest::newRow("metal film, no color, mega-ohms above")
-        << QStringList{"--bands", "white,white,white,white,no color"} << "C.UTF-8" << 0
+    QTest::newRow("1 KOhm at 1 %, the metal film resistor most sold")
+        << QStringList{"--bands", "brown,black,black,brown,brown"} << "C.UTF-8" << 0
+        << "Average value: 1.000 KOhm\n"
+           "Tolerance: 1 %\n"
+           "Range: .990 to 1.010 KOhm\n"
+           "Standard value (E96).\n"
+           "Read from the other end: 110 Ohms " +
+               pm +
+               " 1 %, also a standard value (E96): the tolerance band stands apart from the "
+               "others; if unsure, measure.\n"
+        << "";
+    QTest::newRow("10 KOhm at 2 %, which reads 220 Ohms at 1 % the other way")
+        << QStringList{"--bands", "brown,black,black,red,red"} << "C.UTF-8" << 0
+        << "Average value: 10.000 KOhm\n"
+           "Tolerance: 2 %\n"
+           "Range: 9.800 to 10.200 KOhm\n"
+           "Standard value (E48).\n"
+           "Read from the other end: 220 Ohms " +
+               pm + " 1 %, an E24 value but not E96: the reading above is the more likely.\n"
+        << "";
+    QTest::newRow("220 Ohms at 1 %, which reads 10 KOhm at 2 % the other way")
+        << QStringList{"--bands", "red,red,black,black,brown"} << "C.UTF-8" << 0
+        << "Average value: 220.000 Ohms\n"
+           "Tolerance: 1 %\n"
+           "Range: 217.800 to 222.200 Ohms\n"
+           "Standard value (E24).\n"
+           "Read from the other end: 10 KOhm " +
+               pm + " 2 %, a standard value (E48): more likely than the reading above.\n"
+        << "";
+    QTest::newRow("three bands, 4.7 KOhm at 20 %")
+        << QStringList{"--bands", "yellow,violet,red"} << "C.UTF-8" << 0
+        << "Average value: 4.700 KOhm\n"
+           "Tolerance: 20 %\n"
+           "Range: 3.760 to 5.640 KOhm\n"
+           "Standard value (E6).\n"
+           "Read from the other end: 270 KOhm " +
+               pm + " 20 %, not a standard value: the reading above is the more likely.\n"
+        << "";
+    QTest::newRow("six bands, grey spelt gray, the temperature coefficient")
+        << QStringList{"--bands", "gray,red,black,brown,violet,brown"} << "C.UTF-8" << 0
+        << "Average value: 8.200 KOhm\n"
+           "Tolerance: 0.1 %\n"
+           "Range: 8.192 to 8.208 KOhm\n"
+           "Temperature coefficient: 100 ppm/K\n"
+           "Standard value (E24).\n"
+           "Read from the other end: 171 Ohms " +
+               pm + " 2 %, 1 ppm/K, not a standard value: the reading above is the more likely.\n"
+        << "";
+    QTest::newRow("a Pink multiplier, 0.5 % in a comma locale")
+        << QStringList{"--bands", "yellow,violet,black,pink,green"} << "de_DE.UTF-8" << 0
+        << "Average value: ,470 Ohms\n"
+           "Tolerance: 0,5 %\n"
+           "Range: ,468 to ,472 Ohms\n"
+           "Standard value (E192).\n"
+           "Cannot be read from the other end.\n"
+        << "";
+    QTest::newRow("metal film, no colour, mega-ohms above")
+        << QStringList{"--bands", "white,white,white,white,no colour"} << "C.UTF-8" << 0
         << "Average value: 999000.000 MOhm\n"
            "Tolerance: 20 %\n"
            "Range: 799200.000 to 1198800.000 MOhm\n"
            "Not an E6 value: nearest 680000 and 1000000 MOhm.\n"
+           "Cannot be read from the other end.\n"
+        << "";
+    QTest::newRow("one ohm is singular")
+        << QStringList{"--bands", "white,green,silver,gold"} << "C.UTF-8" << 0
+        << "Average value: .950 Ohms\n"
+           "Tolerance: 5 %\n"
+           "Range: .903 to .998 Ohms\n"
+           "Not an E24 value: nearest 0.91 and 1 Ohm.\n"
            "Cannot be read from the other end.\n"
         << "";
     QTest::newRow("0.47 Ohms on a silver multiplier")
@@ -155,54 +224,109 @@ void CommandLineTest::answersBandsAndValues_data()
            "Standard value (E12).\n"
            "Cannot be read from the other end.\n"
         << "";
-    QTest::newRow("a colour not in the band's list")
+
+    // Every refusal: one line on standard error, the program's name first
+    // and a pointer to the help last.
+    const auto refusal = [](const QString &why) {
+        return QStringLiteral("tintora: %1; see tintora --help\n").arg(why);
+    };
+    QTest::newRow("a colour not in the band's place")
         << QStringList{"--bands", "gold,violet,red,gold"} << "C.UTF-8" << 2 << ""
-        << "tintora: --bands: the first band is a digit and cannot be 'gold'\n";
+        << refusal("--bands: the first band is a digit and cannot be 'gold'");
     QTest::newRow("a colour of no list")
         << QStringList{"--bands", "yellow,violet,purple,gold"} << "C.UTF-8" << 2 << ""
-        << "tintora: --bands: the third band is the multiplier and cannot be 'purple'\n";
-    QTest::newRow("three bands")
-        << QStringList{"--bands", "yellow,violet,red"} << "C.UTF-8" << 2 << ""
-        << "tintora: --bands takes four or five colours separated by commas, first band "
-           "first, not 3\n";
+        << refusal("--bands: the third band is the multiplier and cannot be 'purple'");
+    QTest::newRow("White is no tolerance")
+        << QStringList{"--bands", "yellow,violet,red,white"} << "C.UTF-8" << 2 << ""
+        << refusal("--bands: the fourth band is the tolerance and cannot be 'white'");
+    QTest::newRow("Gold is no temperature coefficient")
+        << QStringList{"--bands", "brown,black,black,brown,brown,gold"} << "C.UTF-8" << 2 << ""
+        << refusal("--bands: the sixth band is the temperature coefficient and cannot be 'gold'");
+    QTest::newRow("two bands")
+        << QStringList{"--bands", "yellow,violet"} << "C.UTF-8" << 2 << ""
+        << refusal("--bands takes three to six colours separated by commas, first band first, "
+                   "not 2");
+    QTest::newRow("a control character is shown escaped")
+        << QStringList{"--bands", "red,red,\x1b[2Jred,gold"} << "C.UTF-8" << 2 << ""
+        << refusal("--bands: the third band is the multiplier and cannot be '\\u001b[2Jred'");
+    QTest::newRow("a newline is shown escaped")
+        << QStringList{"--value", "4k7\nrm"} << "C.UTF-8" << 2 << ""
+        << refusal("--value '4k7\\nrm': Not a number: write it as 4k7, 4.7k or 470R");
+    QTest::newRow("--bands without its value")
+        << QStringList{"--bands"} << "C.UTF-8" << 2 << "" << refusal("--bands needs a value");
+    QTest::newRow("a misspelt option")
+        << QStringList{"--valu", "4k7"} << "C.UTF-8" << 2 << "" << refusal("'--valu' is no option");
+    QTest::newRow("a word too many") << QStringList{"--value", "4k7", "extra"} << "C.UTF-8" << 2
+                                     << "" << refusal("unexpected argument 'extra'");
+    QTest::newRow("an option given twice")
+        << QStringList{"--value", "4k7", "--value", "2k2"} << "C.UTF-8" << 2 << ""
+        << refusal("--value is given more than once");
+    QTest::newRow("the same tolerance twice")
+        << QStringList{"--value", "4k7", "--tolerance", "5", "--tolerance", "5"} << "C.UTF-8" << 2
+        << "" << refusal("--tolerance is given more than once");
 
     QTest::newRow("4k7, five per cent by default")
         << QStringList{"--value", "4k7"} << "C.UTF-8" << 0
-        << "Carbon film: Yellow, Violet, Red, Gold\n"
-           "Metal film: Yellow, Violet, Black, Brown, Gold\n"
+        << "4 bands: Yellow, Violet, Red, Gold\n"
+           "5 bands: Yellow, Violet, Black, Brown, Gold\n"
         << "";
-    QTest::newRow("4.75 KOhm at two per cent needs the metal film")
-        << QStringList{"--value", "4.75k", "--tolerance", "2"} << "C.UTF-8" << 0
-        << "Carbon film: 4.75 KOhm needs three digits: switch to the metal film resistor\n"
-           "Metal film: Yellow, Violet, Green, Brown, Red\n"
+    QTest::newRow("1 KOhm at 1 %")
+        << QStringList{"--value", "1k", "--tolerance", "1"} << "C.UTF-8" << 0
+        << "4 bands: Brown, Black, Red, Brown\n"
+           "5 bands: Brown, Black, Black, Brown, Brown\n"
+        << "";
+    QTest::newRow("4.75 KOhm at 0.1 % needs five bands")
+        << QStringList{"--value", "4.75k", "--tolerance", "0.1"} << "C.UTF-8" << 0
+        << "4 bands: 4.75 KOhm needs three digits\n"
+           "5 bands: Yellow, Violet, Green, Brown, Violet\n"
+        << "";
+    QTest::newRow("0.25 % in a comma locale, written either way")
+        << QStringList{"--value", "4k7", "--tolerance", "0,25"} << "de_DE.UTF-8" << 0
+        << "4 bands: Yellow, Violet, Red, Blue\n"
+           "5 bands: Yellow, Violet, Black, Brown, Blue\n"
+        << "";
+    QTest::newRow("0.047 Ohms on Pink")
+        << QStringList{"--value", "0.047", "--tolerance", "2"} << "C.UTF-8" << 0
+        << "4 bands: Yellow, Violet, Pink, Red\n"
+           "5 bands: 0.047 Ohms is below the smallest 5-band value, 0.1 Ohms\n"
         << "";
     QTest::newRow("R47 at twenty per cent, with the unit")
         << QStringList{"--tolerance", "20", "--value", "R47 \u03A9"} << "C.UTF-8" << 0
-        << "Carbon film: Yellow, Violet, Silver, No Color\n"
-           "Metal film: 0.47 Ohms is below the smallest metal film value, 1 Ohms: switch to "
-           "the carbon film resistor\n"
+        << "4 bands: Yellow, Violet, Silver, No Color\n"
+           "5 bands: Yellow, Violet, Black, Pink, No Color\n"
         << "";
-    QTest::newRow("neither type shows four digits")
+    QTest::newRow("neither code shows four digits")
         << QStringList{"--value", "4,753k", "--tolerance", "10"} << "de_DE.UTF-8" << 0
-        << "Carbon film: 4,753 KOhm needs four digits: the carbon film resistor shows two\n"
-           "Metal film: 4,753 KOhm needs four digits: the metal film resistor shows three\n"
+        << "4 bands: 4,753 KOhm needs four digits\n"
+           "5 bands: 4,753 KOhm needs four digits\n"
+        << "";
+    QTest::newRow("above every code")
+        << QStringList{"--value", "1000G"} << "C.UTF-8" << 0
+        << "4 bands: 1000000 MOhm is above the largest 4-band value, 99000 MOhm\n"
+           "5 bands: 1000000 MOhm is above the largest 5-band value, 999000 MOhm\n"
+        << "";
+    QTest::newRow("below every code")
+        << QStringList{"--value", "0.001"} << "C.UTF-8" << 0
+        << "4 bands: 0.001 Ohms is below the smallest 4-band value, 0.01 Ohms\n"
+           "5 bands: 0.001 Ohms is below the smallest 5-band value, 0.1 Ohms\n"
         << "";
     QTest::newRow("the other separator")
         << QStringList{"--value", "4.7k"} << "de_DE.UTF-8" << 2 << ""
-        << "tintora: --value '4.7k': Use \u201C,\u201D as the decimal separator, as in 4,7k\n";
+        << refusal("--value '4.7k': Use \u201C,\u201D as the decimal separator, as in 4,7k");
     QTest::newRow("not a number")
         << QStringList{"--value", "4x7"} << "C.UTF-8" << 2 << ""
-        << "tintora: --value '4x7': Not a number: write it as 4k7, 4.7k or 470R\n";
+        << refusal("--value '4x7': Not a number: write it as 4k7, 4.7k or 470R");
     QTest::newRow("negative") << QStringList{"--value", "-1k"} << "C.UTF-8" << 2 << ""
-                              << "tintora: --value '-1k': A resistance is never negative\n";
+                              << refusal("--value '-1k': A resistance is never negative");
     QTest::newRow("a tolerance of no band")
-        << QStringList{"--value", "1k", "--tolerance", "1"} << "C.UTF-8" << 2 << ""
-        << "tintora: --tolerance takes 2, 5, 10 or 20, not '1'\n";
+        << QStringList{"--value", "1k", "--tolerance", "3"} << "C.UTF-8" << 2 << ""
+        << refusal("--tolerance takes 20, 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02 or 0.01, not "
+                   "'3'");
     QTest::newRow("a tolerance alone") << QStringList{"--tolerance", "5"} << "C.UTF-8" << 2 << ""
-                                       << "tintora: --tolerance goes with --value\n";
+                                       << refusal("--tolerance goes with --value");
     QTest::newRow("both questions at once")
         << QStringList{"--value", "1k", "--bands", "brown,black,red,gold"} << "C.UTF-8" << 2 << ""
-        << "tintora: --bands and --value go one at a time\n";
+        << refusal("--bands and --value go one at a time");
 }
 
 void CommandLineTest::answersBandsAndValues()
