@@ -53,6 +53,7 @@ package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package:
 	scripts/install-deps.sh package
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DTINTORA_BUILD_TESTS=OFF \
+	    -DTINTORA_WARNINGS_AS_ERRORS=OFF \
 	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
