@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry's StartupWMClass must be the class the running program
 # gives its window, or docks cannot match the window to the entry.
-# Usage: check-wmclass.sh PROGRAM DESKTOP_FILE
+# Usage: check-wmclass.sh PROGRAM DESKTOP_FILE WINDOW_TITLE
 set -euo pipefail
 if [ "${TINTORA_WMCLASS_INNER:-}" != 1 ]; then
     export TINTORA_WMCLASS_INNER=1
@@ -9,13 +9,14 @@ if [ "${TINTORA_WMCLASS_INNER:-}" != 1 ]; then
 fi
 program=$1
 entry=$2
+title=$3
 export QT_QPA_PLATFORM=xcb
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=
 for _ in $(seq 300); do
-    window=$(xwininfo -root -tree | awk '/"Tintora V 1.2"/ {print $1; exit}')
+    window=$(xwininfo -root -tree | awk -v title="\"$title\"" 'index($0, title) {print $1; exit}')
     [ -n "$window" ] && break
     sleep 0.1
 done

@@ -56,7 +56,7 @@ int shiftState(Qt::KeyboardModifiers modifiers)
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Tintora V 1.2"));
+    setWindowTitle(QStringLiteral("Tintora V " TINTORA_VERSION));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(10110), px(6015));

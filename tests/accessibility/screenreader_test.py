@@ -5,6 +5,7 @@ private session bus and the accessibility bus up. Starts the driver (the real wi
 keyboard on command), and after each step reads the tree as a screen
 reader does: roles, names, text, relations, actions.
 """
+import os
 import select
 import subprocess
 import sys
@@ -12,6 +13,12 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from project import main_window_title  # noqa: E402
+
+MAIN_TITLE = main_window_title()
 
 failures = []
 
@@ -116,7 +123,7 @@ def window(app, role, name=None):
 
 
 def main_tree(app):
-    frame = window(app, pyatspi.ROLE_FRAME, "Tintora V 1.2")
+    frame = window(app, pyatspi.ROLE_FRAME, MAIN_TITLE)
     check(frame is not None, "the main window has a window (frame) role")
     return [n for n in walk(frame) if showing(n)] if frame else []
 
@@ -164,7 +171,7 @@ def run(command):
     app = find_app()
 
     nodes = main_tree(app)
-    check(window(app, pyatspi.ROLE_FRAME, "Tintora V 1.2") is not None, "the main window's name")
+    check(window(app, pyatspi.ROLE_FRAME, MAIN_TITLE) is not None, "the main window's name")
     check("Carbon Film Resistor" in names(nodes, pyatspi.ROLE_LABEL), "the type title is heard")
     check_lists(nodes, [("First Band", "Select Band"), ("Second Band", "Select Band"),
                         ("Third Band", "Select Band"), ("Forth Band", "Select Band")])

@@ -16,9 +16,10 @@ import sys
 
 from desktop_session import Failed, Session, check, run, wait_for
 from gnome_shell import GnomeShell
+from project import main_window_title
 
 WINDOW_SECONDS = 30
-MAIN, HELP, DISCLAIMER = "Tintora V 1.2", "How To Use", "Disclaimer"
+MAIN, HELP, DISCLAIMER = main_window_title(), "How To Use", "Disclaimer"
 
 
 def centred(window):

@@ -11,6 +11,7 @@ import subprocess
 import sys
 
 from desktop_session import Failed, Session, check, run, wait_for
+from project import main_window_title
 
 SECONDS = 30
 SCREEN = (1280, 1024)
@@ -55,7 +56,7 @@ def main(path):
         err_path = session.path("tintora.err")
         with open(err_path, "w") as err:
             program = session.start([path], env=x.env, stdout=err, stderr=err)
-        main_window = wait_for("the main window", lambda: x.window("Tintora V 1.2"), SECONDS)
+        main_window = wait_for("the main window", lambda: x.window(main_window_title()), SECONDS)
         wait_for("the main window to be active",
                  lambda: x.run("xdotool", "getactivewindow") == main_window, SECONDS)
         x.run("xdotool", "key", "alt+e")

@@ -59,12 +59,12 @@ void CommandLineTest::answersWithoutAWindow_data()
     QTest::newRow("--help, no display") << QStringList{"--help"} << false << 0 << usage << "";
     QTest::newRow("-h") << QStringList{"-h"} << true << 0 << usage << "";
     QTest::newRow("--version, no display")
-        << QStringList{"--version"} << false << 0 << "tintora 1.2\n"
+        << QStringList{"--version"} << false << 0 << "tintora " TINTORA_VERSION "\n"
         << "";
-    QTest::newRow("-v") << QStringList{"-v"} << true << 0 << "tintora 1.2\n"
+    QTest::newRow("-v") << QStringList{"-v"} << true << 0 << "tintora " TINTORA_VERSION "\n"
                         << "";
     QTest::newRow("Qt's own option before --version")
-        << QStringList{"-platform", "offscreen", "--version"} << false << 0 << "tintora 1.2\n"
+        << QStringList{"-platform", "offscreen", "--version"} << false << 0 << "tintora " TINTORA_VERSION "\n"
         << "";
     QTest::newRow("an unknown option")
         << QStringList{"--frobnicate"} << true << 2 << ""

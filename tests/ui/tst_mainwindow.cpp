@@ -69,7 +69,7 @@ void MainWindowTest::startsWithEmptyCarbonFilmSelectors()
 {
     Program p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
-    QCOMPARE(p.main().windowTitle(), QStringLiteral("Tintora V 1.2"));
+    QCOMPARE(p.main().windowTitle(), QStringLiteral("Tintora V " TINTORA_VERSION));
     QCOMPARE(p.main().size(), QSize(674, 401));
     QVERIFY(!(p.main().windowFlags() & Qt::WindowMaximizeButtonHint));
     for (Control c : {Combo1, Combo2, Combo3, Combo4}) {
