@@ -1,6 +1,8 @@
 #include "lookalikes.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -65,6 +67,20 @@ std::map<std::string_view, std::vector<LookAlike>> computeTable()
     return table;
 }
 
+// One decimal, none when it is zero: "0.9", "12".
+std::string difference(double value, std::string_view separator)
+{
+    char digits[32];
+    const double tenths = std::round(value * 10.0) / 10.0;
+    const auto end = std::to_chars(digits, digits + sizeof digits, tenths, std::chars_format::fixed,
+                                   tenths == std::floor(tenths) ? 0 : 1)
+                         .ptr;
+    std::string text(digits, end);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
 } // namespace
 
 std::span<const std::string_view> bandColours()
@@ -99,6 +115,33 @@ std::span<const LookAlike> lookAlikes(std::string_view colour)
     if (found == table.end())
         return {};
     return found->second;
+}
+
+std::optional<std::vector<std::string>> lookAlikeReport(std::string_view colour,
+                                                        std::string_view decimalSeparator)
+{
+    const auto colours = bandColours();
+    if (std::find(colours.begin(), colours.end(), colour) == colours.end())
+        return std::nullopt;
+    const std::string name(colour);
+    const std::string threshold = difference(kLookAlikeThreshold, decimalSeparator);
+    const auto alikes = lookAlikes(colour);
+    if (alikes.empty())
+        return std::vector<std::string>{
+            name + " has no look-alike: no stripe of another colour comes within CIEDE2000 " +
+            threshold + " of its own in any viewing."};
+    std::vector<std::string> lines{"Look-alikes of " + name +
+                                   ", by CIEDE2000 between their closest stripes, under " +
+                                   threshold + ":"};
+    for (const LookAlike &alike : alikes) {
+        std::string line = std::string(alike.colour) + ":";
+        for (const Likeness &l : alike.viewings)
+            line += (&l == &alike.viewings.front() ? " " : ", ") +
+                    std::string(viewingName(l.viewing)) + " " +
+                    difference(l.difference, decimalSeparator);
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 } // namespace tintora

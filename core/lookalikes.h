@@ -8,7 +8,9 @@
 
 #include "colourvision.h"
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,5 +53,15 @@ double seenDifference(std::string_view first, std::string_view second, Viewing v
 // The look-alikes of a band colour, the closest first; empty for a colour
 // with none and for a text that is not a band colour.
 std::span<const LookAlike> lookAlikes(std::string_view colour);
+
+// The look-alikes of a band colour as the command line lists them, a
+// heading and then one line each, the closest first, with every viewing
+// that makes them alike and its difference to one decimal:
+//   "Look-alikes of Red, by CIEDE2000 between their closest stripes, under 12:"
+//   "Orange: deuteranopia 0.9, tritanopia 6.5, warm light 8.4, protanopia 8.9"
+// or the one line "Black has no look-alike: ...". Nothing for a text that
+// is not a band colour.
+std::optional<std::vector<std::string>> lookAlikeReport(std::string_view colour,
+                                                        std::string_view decimalSeparator);
 
 } // namespace tintora

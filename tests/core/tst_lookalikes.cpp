@@ -118,4 +118,25 @@ TEST(LookAlikes, LeaveOutThePairsNobodyConfuses)
     EXPECT_FALSE(alikeIn("Red", "Green", Viewing::Tritanopia));
 }
 
+// The figures agree with an independent computation of the same models.
+TEST(LookAlikeReport, ListsEachLookAlikeWithTheViewingsThatMakeItOne)
+{
+    EXPECT_EQ(lookAlikeReport("Red", "."),
+              (std::vector<std::string>{
+                  "Look-alikes of Red, by CIEDE2000 between their closest stripes, under 12:",
+                  "Orange: deuteranopia 0.9, tritanopia 6.5, warm light 8.4, protanopia 8.9",
+                  "Brown: protanopia 2.4, deuteranopia 10.2", "Green: deuteranopia 2.7"}));
+    EXPECT_EQ(lookAlikeReport("Violet", ","),
+              (std::vector<std::string>{
+                  "Look-alikes of Violet, by CIEDE2000 between their closest stripes, under 12:",
+                  "Blue: protanopia 5,2, deuteranopia 8,8"}));
+    EXPECT_EQ(lookAlikeReport("Black", "."),
+              (std::vector<std::string>{
+                  "Black has no look-alike: no stripe of another colour comes within CIEDE2000 "
+                  "12 of its own in any viewing."}));
+    EXPECT_FALSE(lookAlikeReport("No Color", "."));
+    EXPECT_FALSE(lookAlikeReport("red", "."));
+    EXPECT_FALSE(lookAlikeReport("", "."));
+}
+
 } // namespace
