@@ -1,3 +1,4 @@
+#include "application.h"
 #include "commandline.h"
 #include "desktop.h"
 #include "platform.h"
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
     }
     g_defaultHandler = qInstallMessageHandler(messageHandler);
 
-    QApplication app(argc, argv);
+    tintora::ui::Application app(argc, argv);
     const tintora::ui::Translation translation;
     g_starting = false;
     for (const QString &message : std::as_const(g_startMessages))
