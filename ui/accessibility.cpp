@@ -207,4 +207,12 @@ void setLeftOutOfAccessibility(QWidget *widget, bool leftOut)
     QAccessible::updateAccessibility(&event);
 }
 
+void tellFocus(QWidget *focused)
+{
+    if (!focused || !focused->isVisible())
+        return;
+    QAccessibleEvent event(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace tintora::ui

@@ -15,4 +15,9 @@ void installAccessibility();
 // For decoration, and for controls that lie under others.
 void setLeftOutOfAccessibility(QWidget *widget, bool leftOut);
 
+// Tells assistive technology where the keyboard focus is, although it did
+// not move: after a menu or another window closed, a reader that followed
+// them may still take something else for the focus.
+void tellFocus(QWidget *focused);
+
 } // namespace tintora::ui

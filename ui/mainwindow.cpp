@@ -127,6 +127,7 @@ void MainWindow::bindInputs()
         connect(shortcut, &QShortcut::activated, this, [this] { openMenuFromKeyboard(); });
     }
     m_popup->installEventFilter(this);
+    tellFocusOnReturn();
 }
 
 void MainWindow::deliverClick(Control c)

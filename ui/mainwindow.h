@@ -87,6 +87,7 @@ private:
     void deliverClick(Control c);
     void releaseFocusFrom(QWidget *w);
     void focusFirstBandList();
+    void tellFocusOnReturn();
     void updateCaptionBuddies();
     void updateResultNames();
     void updateStripeName(Control stripe);

@@ -4,14 +4,17 @@
 
 #include "mainwindow.h"
 
+#include "accessibility.h"
 #include "calculator.h"
 #include "spokentext.h"
 #include "widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QWindow>
 
 namespace tintora::ui {
 
@@ -25,6 +28,26 @@ void MainWindow::announce(const QString &sentence)
 void MainWindow::refuseResistance()
 {
     announce(QString::fromStdString(resistanceRefusal(m_model)));
+}
+
+void MainWindow::tellFocusOnReturn()
+{
+    // Back from the pop-up menu (however it closed), a dialog or the help:
+    // Qt hands the focus back to the control that had it without saying so,
+    // and a reader is left on the window, or on the first control it finds.
+    // It is told once the window is active again, after the activation
+    // itself has been told.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *now) {
+        if (!now || now != windowHandle())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QGuiApplication::focusWindow() == windowHandle() && !m_popup->isVisible())
+                    tellFocus(focusWidget());
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
