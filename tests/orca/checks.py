@@ -82,6 +82,20 @@ class Seek:
 
 
 @dataclass
+class Burst:
+    """Keys typed at a fixed pace without waiting for Orca, as a fast typist
+    does; then waits (with a deadline) until Orca speaks `until`. The checks
+    apply to all that was spoken from the first key on."""
+    keys: str
+    gap_ms: int
+    until: str
+    checks: tuple = ()
+
+    def __init__(self, keys, gap_ms, until, *checks):
+        self.keys, self.gap_ms, self.until, self.checks = keys, gap_ms, until, checks
+
+
+@dataclass
 class Journey:
     name: str
     # Checks on what Orca speaks when the window first appears.

@@ -112,10 +112,11 @@ class Desktop(OwnDesktop):
     def alive(self):
         return self.orca.poll() is None
 
-    def wait_for_speech(self, matches, seconds, what, give_up=lambda: False):
-        """Waits for an utterance that matches; returns it."""
+    def wait_for_speech(self, matches, seconds, what, give_up=lambda: False, since=None):
+        """Waits for an utterance that matches (among those from `since` on,
+        else from now on); returns it."""
         end = time.monotonic() + seconds * self.scale
-        seen = len(self.speech.utterances)
+        seen = len(self.speech.utterances) if since is None else since
         while time.monotonic() < end and not give_up():
             self.speech.poll()
             for utterance in self.speech.utterances[seen:]:

@@ -5,7 +5,8 @@ heard; tune it there. Patterns are regular expressions matched without
 regard to case, blanks collapsed (see checks.py). Preambles: the keys that
 bring the window to a state, checked elsewhere.
 """
-from checks import Ended, Heard, Journey, NotHeard, Press, Seek
+from checks import Burst, Ended, Heard, Journey, NotHeard, Press, Seek
+from session import CLICK_OUTSIDE
 
 # --- The wording ------------------------------------------------------------
 
@@ -76,6 +77,23 @@ METAL_1K = SWITCH + [
     Seek("Tab", FOURTH_LIST, 14), "Down*2", Seek("Tab", FIFTH_LIST, 14), "Down",
     Seek("Tab", RADIO, 14), "Down space"]
 COMPUTED_4K7 = CARBON_4K7 + ["alt+r"]
+# The carbon film calculation as a fast typist sends it, without waiting
+# for Orca: the four bands, Kilo Ohms, then Resistance by its access key or
+# by Space on the button four Tabs on.
+FAST_BANDS = "Down*5 Tab Down*8 Tab Down*3 Tab Down*2 Tab Down space"
+FAST_ENDINGS = ("alt+r", "Tab*4 space")
+FAST_TRIES = 4
+# However the keyboard menu closes, Orca is on the list that has the focus
+# then, and the next key is heard there: (how the menu closes, that list,
+# what Down picks in it).
+MENU_CLOSERS = [
+    (["Escape"], FOURTH_LIST, "Red"),
+    ([CLICK_OUTSIDE], FOURTH_LIST, "Red"),
+    # An entry that moves the focus itself.
+    ([Seek("Down", r"^\W*Clear\b", 4), "Return"], FIRST_LIST, "Black"),
+    # An entry that opens a dialog, closed by Escape.
+    ([Seek("Down", r"Colou?rs for a value", 6), "Return", "Escape"], FOURTH_LIST, "Red"),
+]
 
 # --- The journeys -----------------------------------------------------------
 
@@ -150,6 +168,25 @@ JOURNEYS = [
         Press("Tab", Heard(SECOND_LIST, PLACEHOLDER)),
         Press("shift+o r a n g e", NotHeard(CHATTER)),
         Press("KP_Enter", Heard(SECOND_LIST, r"\bOrange\b"), NotHeard(PLACEHOLDER))]),
+] + [
+    Journey("back from the keyboard menu by %s, Orca is on the list with the focus"
+            % " ".join(k if isinstance(k, str) else k.key for k in closer), (), [
+        "Tab*3", "Menu"] + closer[:-1] + [
+        Press(closer[-1], Heard(focused)),
+        Press("KP_Enter", Heard(focused), NotHeard(*{FIRST_LIST, FOURTH_LIST} - {focused})),
+        Press("Down", Heard(picked))])
+    for closer, focused, picked in MENU_CLOSERS
+] + [
+    Journey("back from the keyboard menu in the fifth metal film list, Down is heard", (),
+            SWITCH + ["Tab*4", "shift+F10", Press("Escape", Heard(FIFTH_LIST)),
+                      Press("Down", Heard("Red")), Press("Down", Heard("Gold")),
+                      Press("KP_Enter", Heard(FIFTH_LIST, "Gold"))]),
+] + [
+    Journey("a fast calculation, keys 50 ms apart, ending %s, try %d" % (ending, attempt), (), [
+        Burst(FAST_BANDS + " " + ending, 50, r"Average value of resistance", RESULT_4K7),
+        Press("KP_Enter", Heard(AVERAGE_4K7))])
+    for ending in FAST_ENDINGS for attempt in range(1, FAST_TRIES + 1)
+] + [
     Journey("the disclaimer is spoken whole and Return ends the program", (), [
         Press("alt+e", Heard(*DISCLAIMER)),
         Press("Return", Ended())]),

@@ -1,7 +1,7 @@
 """Runs a journey in an Orca session and tells what was heard and what failed."""
 from dataclasses import dataclass, field
 
-from checks import Press, Seek
+from checks import Burst, Press, Seek
 
 
 @dataclass
@@ -37,6 +37,9 @@ def run_journey(session, program, journey):
     for step in journey.steps:
         if isinstance(step, str):
             result.steps.append(session.press(step))
+        elif isinstance(step, Burst):
+            result.steps.append(session.type_fast(step.keys, step.gap_ms, step.until))
+            _check(result, step.checks, session)
         elif isinstance(step, Press):
             result.steps.append(session.press(step.key))
             _check(result, step.checks, session)

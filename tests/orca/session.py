@@ -7,6 +7,7 @@ spoke in between belongs to that key. Orca's start-up is paid once; the
 program is restarted for every journey.
 """
 import os
+import re
 import subprocess
 import time
 from dataclasses import dataclass, field
@@ -22,6 +23,16 @@ class Step:
     key: str
     spoken: list = field(default_factory=list)
     notes: list = field(default_factory=list)
+
+
+# A left click on the bare screen, away from every window of the program.
+CLICK_OUTSIDE = "click-outside"
+
+
+def xdotool_words(key):
+    if key == CLICK_OUTSIDE:
+        return ["mousemove", "2", "2", "click", "1"]
+    return ["key", key]
 
 
 def expand(keys):
@@ -69,17 +80,8 @@ class OrcaSession:
         log = self.desktop.path("program.log")
         self.output_from = os.path.getsize(log) if os.path.exists(log) else 0
         self.program = self.desktop.spawn("program", list(argv), env=env)
-        step = Step("(start)")
-        try:
-            self.desktop.wait_for_speech(lambda u: True, seconds, "Orca to speak the window",
-                                         give_up=lambda: not self.program_running())
-        except DesktopError as e:
-            step.notes.append(str(e))
-        if not self.desktop.settle():
-            step.notes.append("speech did not settle")
-        step.spoken = self.speech.utterances[first:]
-        self._note_program_end(step)
-        return step
+        return self._heard(Step("(start)"), first, lambda u: True, seconds,
+                           "Orca to speak the window")
 
     def end_program(self):
         if self.program is None:
@@ -113,25 +115,52 @@ class OrcaSession:
         pressed = expand(keys)
         for index, key in enumerate(pressed):
             before = self.speech.key_events
-            subprocess.run(["xdotool", "key", key], env=self.desktop.env, check=True,
+            subprocess.run(["xdotool"] + xdotool_words(key), env=self.desktop.env, check=True,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            timeout=10 * self.desktop.scale)
-            # Orca logs the key events the program passes on to it (not every
-            # one: the key that closes a menu, or the letter of an access key,
-            # may not come); any one shows that the key arrived.
-            end = time.monotonic() + seen_within * self.desktop.scale
+            # The program passes every key on to Orca, which logs it: that
+            # shows the key arrived. A click is not logged.
+            waits = 0 if key == CLICK_OUTSIDE else seen_within
+            end = time.monotonic() + waits * self.desktop.scale
             while self.speech.key_events == before and time.monotonic() < end:
                 self.speech.poll()
                 time.sleep(0.02)
-            if self.speech.key_events == before:
+            if self.speech.key_events == before and key != CLICK_OUTSIDE:
                 step.notes.append("Orca heard of no key event for %s" % key)
-            # Within a step, each key waits only until Orca is idle again: a
-            # key that comes while Orca is busy waits past the program's
-            # 100 ms for Orca's answer, and the program then handles it
-            # without asking (QSpiApplication::keyEventError).
+            # Within a step, each key waits only until Orca is idle again.
             last = index == len(pressed) - 1
             if not self.desktop.settle(quiet=None if last else BETWEEN_KEYS):
                 step.notes.append("speech did not settle after %s" % key)
+        step.spoken = self.speech.utterances[first:]
+        self._note_program_end(step)
+        return step
+
+    def type_fast(self, keys, gap_ms, until, seconds=30):
+        """Types keys gap_ms apart, as one xdotool run that waits for nobody,
+        then waits until Orca has spoken `until` and fallen quiet."""
+        step = Step("%s (%d ms apart)" % (keys, gap_ms))
+        if not self.program_running():
+            step.notes.append("the program is not running")
+            return step
+        first = len(self.speech.utterances)
+        subprocess.run(["xdotool", "key", "--delay", str(gap_ms)] + expand(keys),
+                       env=self.desktop.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        pattern = re.compile(until, re.I)
+        return self._heard(step, first, lambda u: pattern.search(" ".join(u.split())), seconds,
+                           "Orca to say %r" % until)
+
+    def _heard(self, step, first, matches, seconds, what):
+        """Waits for an utterance from `first` on that matches, then for
+        quiet; the step gets all that was spoken from `first` on."""
+        try:
+            self.desktop.wait_for_speech(matches, seconds, what,
+                                         give_up=lambda: not self.program_running(),
+                                         since=first)
+        except DesktopError as e:
+            step.notes.append(str(e))
+        if not self.desktop.settle():
+            step.notes.append("speech did not settle")
         step.spoken = self.speech.utterances[first:]
         self._note_program_end(step)
         return step
