@@ -26,6 +26,8 @@ class TranslationTest : public QObject {
 private slots:
     void choosesTheLanguageOfTheLocale_data();
     void choosesTheLanguageOfTheLocale();
+    void prefersTheSameTerritory_data();
+    void prefersTheSameTerritory();
     void carriesEveryTranslation();
     void installsQtsTranslationForAsLongAsItLives();
     void installsNothingForEnglish_data();
@@ -90,6 +92,11 @@ void TranslationTest::choosesTheLanguageOfTheLocale_data()
                                                       << "fr_FR.UTF-8"
                                                       << "de_DE.UTF-8"
                                                       << "it";
+    QTest::newRow("LC_MESSAGES C over a German LANG") << "de"
+                                                      << ""
+                                                      << "C"
+                                                      << "de_DE.UTF-8"
+                                                      << "";
     QTest::newRow("LC_ALL English over a German LANG") << ""
                                                        << "en_US.UTF-8"
                                                        << ""
@@ -224,6 +231,35 @@ void TranslationTest::choosesTheLanguageOfTheLocale()
     QCOMPARE(
         tintora::ui::chosenTranslation(tintora::ui::requestedLanguages(environment), kTranslations),
         chosen);
+}
+
+void TranslationTest::prefersTheSameTerritory_data()
+{
+    QTest::addColumn<QStringList>("requested");
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("chosen");
+
+    const QStringList both{"pt_BR", "pt_PT"};
+    QTest::newRow("Portugal, both offered") << QStringList{"pt_PT"} << both << "pt_PT";
+    QTest::newRow("Brazil, both offered") << QStringList{"pt_BR"} << both << "pt_BR";
+    QTest::newRow("Brazil, both offered the other way round")
+        << QStringList{"pt_BR"} << QStringList{"pt_PT", "pt_BR"} << "pt_BR";
+    QTest::newRow("Angola: the first of the same language")
+        << QStringList{"pt_AO"} << both << "pt_BR";
+    QTest::newRow("Taiwan, Traditional offered")
+        << QStringList{"zh_TW"} << QStringList{"zh_CN", "zh_TW"} << "zh_TW";
+    QTest::newRow("Hong Kong, Traditional of Taiwan offered")
+        << QStringList{"zh_HK"} << QStringList{"zh_CN", "zh_TW"} << "zh_TW";
+    QTest::newRow("nothing offered") << QStringList{"de"} << QStringList{} << "";
+}
+
+void TranslationTest::prefersTheSameTerritory()
+{
+    QFETCH(QStringList, requested);
+    QFETCH(QStringList, available);
+    QFETCH(QString, chosen);
+
+    QCOMPARE(tintora::ui::chosenTranslation(requested, available), chosen);
 }
 
 void TranslationTest::carriesEveryTranslation()
