@@ -177,6 +177,9 @@ void Calculator::handle(Control c, Event e, const EventArgs &args)
     case mnuclear:
         onMenuClear();
         break;
+    case mnutol:
+        onAllTolerances();
+        break;
     case mnu5b:
         onSwitchToMetal();
         break;
@@ -235,7 +238,7 @@ void Calculator::onLoad()
 void Calculator::onSelectorClick(Control selector)
 {
     const SelectorWiring &w = wiringOf(selector);
-    const auto entry = lookup(w.kind, w.palette, m_model.listIndex(selector));
+    const auto entry = lookup(w.kind, w.palette, m_model.listIndex(selector), listsOnShow(m_model));
     if (!entry)
         return;
     m_model.setColour(w.stripe, entry->colour, entry->value ? entry->text : std::string_view{});
@@ -497,6 +500,29 @@ void Calculator::onMenuCarbonResistance()
 void Calculator::onMenuMetalResistance()
 {
     m_model.perform(res5);
+}
+
+Lists listsOnShow(const WindowModel &model)
+{
+    return model.value(mnutol) ? Lists::AllTolerances : Lists::Specified;
+}
+
+void Calculator::onAllTolerances()
+{
+    m_model.setValue(mnutol, !m_model.value(mnutol));
+    const auto texts = listTexts(BandKind::Tolerance, listsOnShow(m_model));
+    for (const TypeWiring *type : {&kCarbon, &kMetal}) {
+        const Control list = type->selectors.back();
+        const int picked = m_model.listIndex(list);
+        m_model.setItems(list, std::vector<std::string>(texts.begin(), texts.end()));
+        if (m_model.listIndex(list) == picked || type->type != m_model.typeOnShow())
+            continue;
+        // A colour the shorter list lacks was on show: its stripe goes
+        // back to cyan, and the results it gave go, as Clear takes them.
+        m_model.setListIndex(list, 0);
+        resetResults();
+        setPair(*type, false);
+    }
 }
 
 void Calculator::onMouseDown(const EventArgs &args)

@@ -56,6 +56,10 @@ ResistorType typeOnShow(const WindowModel &model);
 std::span<const Control> bandListsOnShow(const WindowModel &model);
 Control resistanceButtonOnShow(const WindowModel &model);
 
+// The lists the band selectors show: the specified ones, or with every
+// tolerance colour while "All Tolerance Colours" (mnutol) is checked.
+Lists listsOnShow(const WindowModel &model);
+
 class Calculator {
 public:
     // Takes over the model's event handler for as long as it lives.
@@ -91,6 +95,7 @@ private:
     void onSwitchToCarbon();
     void onMenuCarbonResistance();
     void onMenuMetalResistance();
+    void onAllTolerances();
     void onMouseDown(const EventArgs &args);
     void onExit();
 

@@ -71,7 +71,7 @@ const char *controlName(Control c)
         "Label16",    "Frame1",     "Option1(0)", "Option2(0)", "Option3(0)", "Option1(1)",
         "Option2(1)", "Option3(1)", "Rescmd",     "res5",       "clrcmd",     "clr5",
         "exitcmd",    "helpcmd",    "mnupop",     "mnurec",     "mnu5b",      "mnuresi",
-        "mnures5",    "mnuclear"};
+        "mnures5",    "mnuclear",   "mnutol"};
     return kNames[static_cast<std::size_t>(c)];
 }
 
@@ -103,8 +103,15 @@ void WindowModel::raise(Control c, Event e, const EventArgs &args)
 
 void WindowModel::setItems(Control c, std::vector<std::string> items)
 {
-    state(c).items = std::move(items);
+    ControlState &s = state(c);
+    s.items = std::move(items);
     notify(c, Property::Items);
+    if (s.listIndex >= static_cast<int>(s.items.size())) {
+        s.listIndex = s.items.empty() ? -1 : 0;
+        s.text = s.items.empty() ? std::string() : s.items.front();
+        notify(c, Property::ListIndex);
+        notify(c, Property::Text);
+    }
 }
 
 void WindowModel::setListIndex(Control c, int i)

@@ -69,9 +69,12 @@ enum class Control : std::uint8_t {
     mnuresi,
     mnures5,
     mnuclear,
+    // Beyond the layout's own entries: the longer tolerance lists, checked
+    // (its value) while they are on show.
+    mnutol,
 };
 
-inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::mnuclear) + 1;
+inline constexpr std::size_t kControlCount = static_cast<std::size_t>(Control::mnutol) + 1;
 
 enum class Event { Load, Unload, MouseDown, Click, GotFocus, LostFocus };
 
@@ -132,6 +135,9 @@ public:
     bool value(Control c) const { return control(c).value; }
     int height(Control c) const { return control(c).height; }
 
+    // Keeps the list index and text while the new items hold that index;
+    // otherwise the list shows its first entry (the placeholder), with no
+    // Click: nobody picked it.
     void setItems(Control c, std::vector<std::string> items);
     // Sets the text to items[i] (empty for -1), then raises Click. An index
     // outside -1 .. items - 1 is refused and changes nothing.

@@ -57,7 +57,7 @@ constexpr std::array<Control, 14> kMetalOnly{Combo5,    Combo6,    Combo7,  Comb
                                              Option2_1, Option3_1, mnures5, mnurec};
 constexpr std::array<Control, 3> kCarbonUnits{Option1_0, Option2_0, Option3_0};
 constexpr std::array<Control, 3> kMetalUnits{Option1_1, Option2_1, Option3_1};
-constexpr std::array<Control, 5> kMenu{mnurec, mnu5b, mnuresi, mnures5, mnuclear};
+constexpr std::array<Control, 6> kMenu{mnurec, mnu5b, mnuresi, mnures5, mnuclear, mnutol};
 
 // What the window layer does around the calculator: focus, presses, the
 // menu, the windows' lives.
@@ -255,7 +255,9 @@ void checkResults(const FakeWindow &w, const std::array<Band, N> &bands,
     const WindowModel &m = w.model;
     std::array<double, N> values{};
     for (std::size_t i = 0; i < N; ++i)
-        values[i] = *lookup(bands[i].kind, bands[i].palette, m.listIndex(bands[i].selector))->value;
+        values[i] = *lookup(bands[i].kind, bands[i].palette, m.listIndex(bands[i].selector),
+                            Lists::AllTolerances)
+                         ->value;
     Unit unit = Unit::None;
     if (m.value(units[0]))
         unit = Unit::Ohms;
@@ -311,7 +313,8 @@ void checkInvariants(const FakeWindow &w, const Snapshot &before, bool resistanc
 
     auto checkStripes = [&m](const auto &bands) {
         for (const Band &b : bands) {
-            const auto entry = lookup(b.kind, b.palette, m.listIndex(b.selector));
+            const auto entry =
+                lookup(b.kind, b.palette, m.listIndex(b.selector), Lists::AllTolerances);
             if (entry && m.colour(b.stripe) != entry->colour)
                 fail(std::string(controlName(b.stripe)) + " is not the colour of " +
                      controlName(b.selector));
@@ -321,6 +324,16 @@ void checkInvariants(const FakeWindow &w, const Snapshot &before, bool resistanc
         checkStripes(kCarbonBands);
     else
         checkStripes(kMetalBands);
+
+    // Both tolerance lists are the longer ones exactly while the entry is
+    // checked, and each shows an entry of its list.
+    const auto tolerances = listTexts(BandKind::Tolerance, listsOnShow(m));
+    for (Control list : {Combo4, Combo7}) {
+        if (m.items(list).size() != tolerances.size())
+            fail(std::string(controlName(list)) + " is not the list the menu entry asks for");
+        if (m.listIndex(list) >= static_cast<int>(tolerances.size()))
+            fail(std::string(controlName(list)) + " picks past the end of its list");
+    }
 
     for (const auto &group : {kCarbonUnits, kMetalUnits})
         if (std::ranges::count_if(group, [&m](Control c) { return m.value(c); }) > 1)

@@ -86,7 +86,8 @@ int main(int argc, char *argv[])
 
         // The colours for a value that the carbon film resistor cannot show.
         {
-            ui::ValueDialog dialog(ResistorType::CarbonFilm, ".", &desktop.mainWindow());
+            ui::ValueDialog dialog(ResistorType::CarbonFilm, Lists::Specified, ".",
+                                   &desktop.mainWindow());
             dialog.valueField()->setText(QStringLiteral("4.75k"));
             dialog.show();
             ok &= save(&dialog, folder, "value-dialog.png");

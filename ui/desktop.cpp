@@ -41,7 +41,8 @@ Desktop::Desktop()
 
 void Desktop::lookUpValue()
 {
-    ValueDialog dialog(typeOnShow(m_main->model()), decimalSeparator(), m_main.get());
+    ValueDialog dialog(typeOnShow(m_main->model()), listsOnShow(m_main->model()),
+                       decimalSeparator(), m_main.get());
     connect(&dialog, &ValueDialog::reasonToTell, m_main.get(), &MainWindow::announce);
     m_valueDialog = &dialog;
     const bool taken = dialog.exec() == QDialog::Accepted && !dialog.bands().empty();

@@ -243,6 +243,8 @@ void MainWindow::mirror(Control c, Property p)
             action->setVisible(s.visible);
         else if (p == Property::Enabled)
             action->setEnabled(s.enabled);
+        else if (p == Property::Value && action->isCheckable())
+            action->setChecked(s.value);
         return;
     }
     QWidget *w = m_widgets[WindowModel::index(c)];
@@ -258,7 +260,8 @@ void MainWindow::mirror(Control c, Property p)
             for (const std::string &item : s.items) {
                 // Each colour with a swatch of its stripe, for the person
                 // matching a real resistor; the placeholder without one.
-                const auto entry = lookup(band.kind, band.palette, combo->count());
+                const auto entry =
+                    lookup(band.kind, band.palette, combo->count(), Lists::AllTolerances);
                 const bool colour = entry && entry->value;
                 combo->addItem(colour ? swatch(toQColor(entry->colour), entry->text == "No Color",
                                                combo->iconSize(), devicePixelRatioF())

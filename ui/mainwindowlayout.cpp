@@ -358,9 +358,15 @@ void MainWindow::buildMenu()
         m_actions[WindowModel::index(e.control)] = action;
         connect(action, &QAction::triggered, this, [this, c = e.control] { deliverClick(c); });
     }
-    // Beyond the calculator's own entries: the colours of a typed value,
-    // also on its shortcut from any control.
+    // Beyond the layout's own entries: the longer tolerance lists, which
+    // the calculator handles like its entries, and the colours of a typed
+    // value, also on its shortcut from any control.
     m_popup->addSeparator();
+    QAction *allTolerances = m_popup->addAction(QStringLiteral("All &Tolerance Colours"));
+    allTolerances->setObjectName(QStringLiteral("mnutol"));
+    allTolerances->setCheckable(true);
+    m_actions[WindowModel::index(mnutol)] = allTolerances;
+    connect(allTolerances, &QAction::triggered, this, [this] { deliverClick(mnutol); });
     QAction *lookup = m_popup->addAction(QStringLiteral("Colours for a value…"));
     lookup->setObjectName(QStringLiteral("mnuvalue"));
     lookup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));

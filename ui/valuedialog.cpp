@@ -24,7 +24,8 @@ QString fromView(std::string_view text)
 
 } // namespace
 
-ValueDialog::ValueDialog(ResistorType type, std::string decimalSeparator, QWidget *parent)
+ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSeparator,
+                         QWidget *parent)
     : QDialog(parent), m_type(type), m_separator(std::move(decimalSeparator))
 {
     setWindowTitle(QStringLiteral("Colours for a value"));
@@ -41,10 +42,11 @@ ValueDialog::ValueDialog(ResistorType type, std::string decimalSeparator, QWidge
     m_tolerance->setEditable(true);
     m_tolerance->setLineEdit(new EditField(m_tolerance));
     m_tolerance->lineEdit()->setReadOnly(true);
-    const auto texts = listTexts(BandKind::Tolerance);
+    const auto texts = listTexts(BandKind::Tolerance, lists);
     for (int i = 1; i < static_cast<int>(texts.size()); ++i) {
-        const auto entry = lookup(BandKind::Tolerance, Palette::Standard, i);
-        const auto percent = entry && entry->value ? toleranceText(*entry->value) : std::nullopt;
+        const auto entry = lookup(BandKind::Tolerance, Palette::Standard, i, lists);
+        const auto percent =
+            entry && entry->value ? toleranceText(*entry->value, m_separator) : std::nullopt;
         m_tolerance->addItem(
             QStringLiteral("%1 % (%2)")
                 .arg(QString::fromStdString(percent.value_or("?")), fromView(entry->text)),

@@ -22,7 +22,9 @@ namespace tintora::ui {
 class ValueDialog final : public QDialog {
     Q_OBJECT
 public:
-    ValueDialog(ResistorType type, std::string decimalSeparator, QWidget *parent = nullptr);
+    // Offers the tolerances of the lists on show.
+    ValueDialog(ResistorType type, Lists lists, std::string decimalSeparator,
+                QWidget *parent = nullptr);
 
     QLineEdit *valueField() const { return m_value; }
     QComboBox *toleranceList() const { return m_tolerance; }

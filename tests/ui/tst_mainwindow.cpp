@@ -326,12 +326,14 @@ void MainWindowTest::popupListsTheEntriesOfEachMode()
 {
     Program p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
-    QCOMPARE(p.visibleEntries(), (QStringList{"Metal Film Resistor", "-", "Resistance", "Clear",
-                                              "-", "Colours for a value…"}));
+    QCOMPARE(p.visibleEntries(),
+             (QStringList{"Metal Film Resistor", "-", "Resistance", "Clear", "-",
+                          "All &Tolerance Colours", "Colours for a value…"}));
     p.rightPressAt({20, 10});
     p.chooseFromMenu(QStringLiteral("Metal Film Resistor"));
-    QCOMPARE(p.visibleEntries(), (QStringList{"Carbon Film Resistor ", "-", "Resistance", "Clear",
-                                              "-", "Colours for a value…"}));
+    QCOMPARE(p.visibleEntries(),
+             (QStringList{"Carbon Film Resistor ", "-", "Resistance", "Clear", "-",
+                          "All &Tolerance Colours", "Colours for a value…"}));
     QVERIFY(!p.main().action(mnures5)->isEnabled());
 
     // The menu's Clear resets every list, the hidden ones too.

@@ -278,6 +278,8 @@ private:
                                       .arg(action->isEnabled())
                                       .arg(m.isVisible(c))
                                       .arg(m.isEnabled(c));
+                if (action->isCheckable() && action->isChecked() != m.value(c))
+                    return name + QStringLiteral(" menu entry's check differs from its model");
                 continue;
             }
             QWidget *w = p.w(c);
@@ -355,7 +357,8 @@ private:
             const BandKind kind = tolerance    ? BandKind::Tolerance
                                   : multiplier ? BandKind::Multiplier
                                                : BandKind::Digit;
-            values.push_back(*lookup(kind, Palette::Standard, i)->value);
+            // Any entry of the lists on show, the longer ones included.
+            values.push_back(*lookup(kind, Palette::Standard, i, Lists::AllTolerances)->value);
         }
         const auto options = metal ? std::array{Option1_1, Option2_1, Option3_1}
                                    : std::array{Option1_0, Option2_0, Option3_0};

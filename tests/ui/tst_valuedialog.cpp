@@ -197,12 +197,29 @@ void ValueDialogTest::escapeChangesNothing()
 
 void ValueDialogTest::theToleranceListNamesEachColour()
 {
-    ValueDialog dialog(ResistorType::CarbonFilm, ".");
-    QStringList entries;
-    for (int i = 0; i < dialog.toleranceList()->count(); ++i)
-        entries << dialog.toleranceList()->itemText(i);
-    QCOMPARE(entries, (QStringList{"2 % (Red)", "5 % (Gold)", "10 % (Silver)", "20 % (No Color)"}));
-    QCOMPARE(dialog.toleranceList()->currentText(), QStringLiteral("5 % (Gold)"));
+    const QStringList specified{"2 % (Red)", "5 % (Gold)", "10 % (Silver)", "20 % (No Color)"};
+    const struct {
+        Lists lists;
+        const char *separator;
+        QStringList entries;
+    } cases[] = {
+        {Lists::Specified, ".", specified},
+        // The tolerances the longer lists offer, after the specified ones.
+        {Lists::AllTolerances, ".",
+         specified + QStringList{"1 % (Brown)", "0.5 % (Green)", "0.25 % (Blue)", "0.1 % (Violet)",
+                                 "0.01 % (Grey)"}},
+        {Lists::AllTolerances, ",",
+         specified + QStringList{"1 % (Brown)", "0,5 % (Green)", "0,25 % (Blue)", "0,1 % (Violet)",
+                                 "0,01 % (Grey)"}},
+    };
+    for (const auto &c : cases) {
+        ValueDialog dialog(ResistorType::CarbonFilm, c.lists, c.separator);
+        QStringList entries;
+        for (int i = 0; i < dialog.toleranceList()->count(); ++i)
+            entries << dialog.toleranceList()->itemText(i);
+        QCOMPARE(entries, c.entries);
+        QCOMPARE(dialog.toleranceList()->currentText(), QStringLiteral("5 % (Gold)"));
+    }
 }
 
 void ValueDialogTest::theMenuEntryOpensItToo()
