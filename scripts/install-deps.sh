@@ -10,9 +10,12 @@ common=(g++ cmake make qt6-base-dev qt6-svg-dev libxcb1-dev fonts-liberation
 # The desktop tests: GNOME Shell headless with Xwayland and the X settings
 # daemon of a GNOME session; Qt's Wayland plugin, so that what runs on
 # GNOME's Wayland is the program's own choice; Qt's GTK theme plugin, by
-# which Qt follows Adwaita; Openbox.
+# which Qt follows Adwaita; Openbox; KDE Plasma's KWin on Wayland and on
+# X11, with its Breeze title bars, xrdb for the X font DPI, and what the
+# KWin tests' fake input client is built from.
 desktops=(gnome-shell gnome-settings-daemon xwayland libgl1-mesa-dri libglib2.0-bin python3-gi
-    qt6-wayland qt6-gtk-platformtheme openbox xdotool)
+    qt6-wayland qt6-gtk-platformtheme openbox xdotool kwin-wayland kwin-x11 kwin-style-breeze
+    x11-xserver-utils libwayland-dev plasma-wayland-protocols)
 case "${1:-}" in
 run) wanted=("${common[@]}") ;;
 # The screen-reader tests read the program over the accessibility bus on a

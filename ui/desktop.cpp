@@ -9,6 +9,7 @@
 #include "icons.h"
 #include "mainwindow.h"
 #include "theme.h"
+#include "x11.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -39,6 +40,24 @@ Desktop::Desktop()
     connect(m_main.get(), &MainWindow::valueLookupRequested, this, [this] { lookUpValue(); });
 }
 
+namespace {
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Gives a window the keyboard. A Wayland compositor decides that itself,
+// and hands it back to the main window when a dialog of it closes; Qt
+// 6.4's request for it there can crash on KWin.
+void activate(QWidget *window)
+{
+    if (!onWayland())
+        window->activateWindow();
+}
+
+} // namespace
+
 void Desktop::lookUpValue()
 {
     ValueDialog dialog(typeOnShow(m_main->model()), listsOnShow(m_main->model()),
@@ -48,8 +67,10 @@ void Desktop::lookUpValue()
     const bool taken = dialog.exec() == QDialog::Accepted && !dialog.bands().empty();
     m_valueDialog = nullptr;
     // Back to the main window, where the focus then moves to the results,
-    // also where no window manager hands the activation back.
-    m_main->activateWindow();
+    // also where no window manager hands the activation back, and where
+    // it handed it back before Qt let the main window have it.
+    if (!x11FocusTold(m_main.get()))
+        activate(m_main.get());
     if (taken)
         m_calculator->showCode(dialog.bands(), dialog.unit());
 }
@@ -66,7 +87,7 @@ void Desktop::start()
     m_main->model().raise(Control::Form1m, Event::Load);
     m_main->show();
     centreOnceFramed(Window::Main);
-    m_main->activateWindow();
+    activate(m_main.get());
     m_main->focusFirstControl();
 }
 
@@ -144,7 +165,7 @@ void Desktop::moveWindow(Window which, int left, int top)
 {
     QWidget *w = window(which);
     // Where the desktop places windows itself (Wayland), it decides.
-    if (!w || QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!w || onWayland())
         return;
     const QRect available = screen() ? screen()->availableGeometry() : QRect();
     // move() places the frame's corner, the outer size the calculator
@@ -209,7 +230,7 @@ void Desktop::showWindow(Window which)
             // manager would; some leave no window active at all.
             connect(m_help, &QObject::destroyed, m_main.get(), [this] {
                 if (m_main->isVisible())
-                    m_main->activateWindow();
+                    activate(m_main.get());
             });
         }
         // A minimised help window comes back as it was.
@@ -217,7 +238,7 @@ void Desktop::showWindow(Window which)
         m_help->show();
         centreOnceFramed(Window::Help);
         m_help->raise();
-        m_help->activateWindow();
+        activate(m_help);
         return;
     case Window::Disclaimer:
         if (!m_disclaimer) {
@@ -228,7 +249,7 @@ void Desktop::showWindow(Window which)
         }
         m_disclaimer->show();
         m_disclaimer->raise();
-        m_disclaimer->activateWindow();
+        activate(m_disclaimer);
         m_disclaimer->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }

@@ -12,9 +12,12 @@ std::optional<QString> chosenPlatform(const SessionFacts &session)
         return std::nullopt;
     // GNOME's compositor leaves the title bar of a Wayland window to the
     // program and has no way for it to ask for a place or for leaving the
-    // task lists; for an X11 window it does all of that itself.
-    if (session.desktops.contains(QLatin1String("gnome"), Qt::CaseInsensitive))
-        return QStringLiteral("xcb");
+    // task lists; for an X11 window it does all of that itself. KWin keeps
+    // an X11 window out of the task lists as asked, and Qt 6.4's Wayland
+    // plugin can crash in KWin's window activation and hang on its way out.
+    for (const char *desktop : {"gnome", "kde"})
+        if (session.desktops.contains(QLatin1String(desktop), Qt::CaseInsensitive))
+            return QStringLiteral("xcb");
     // Qt would try Wayland first, say on stderr that it is missing, and
     // take X11 after all: take it at once.
     if (!session.waylandAvailable)

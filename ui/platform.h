@@ -4,8 +4,12 @@
 // was started in. On GNOME's Wayland session it runs through Xwayland:
 // mutter then draws its own title bar, honours the fixed size and the
 // program's placement, keeps the disclaimer out of the task lists, and
-// hands Large Text over as the X font DPI. Elsewhere Qt's own choice
-// stands, and whatever the user names always wins.
+// hands Large Text over as the X font DPI. On KDE Plasma's Wayland session
+// too: KWin then places the windows as the program asks, keeps the
+// disclaimer out of the task list and the switcher, and Qt's X11 plugin
+// neither crashes in activation nor hangs at the end as its Wayland plugin
+// can there. Elsewhere Qt's own choice stands, and whatever the user names
+// always wins.
 
 #include <QString>
 #include <QStringList>

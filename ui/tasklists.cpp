@@ -1,38 +1,30 @@
 #include "tasklists.h"
 
+#include "x11.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace tintora::ui {
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
-// Adds the two states to the window's _NET_WM_STATE, keeping what is there:
+// Adds the states to the window's _NET_WM_STATE, keeping what is there:
 // Qt writes its own states (above, modal...) into the same property when it
 // maps the window, and keeps the ones it finds.
 void askToSkip(xcb_connection_t *connection, xcb_window_t window)
 {
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const std::array<xcb_atom_t, 2> skip{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                         atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    // KWin reads its window switcher's own state beside the two standard
+    // ones; other window managers ignore it.
+    const std::array<xcb_atom_t, 3> skip{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                         atom(connection, "_NET_WM_STATE_SKIP_PAGER"),
+                                         atom(connection, "_KDE_NET_WM_STATE_SKIP_SWITCHER")};
     if (state == XCB_ATOM_NONE || std::count(skip.begin(), skip.end(), XCB_ATOM_NONE) > 0)
         return;
     std::vector<xcb_atom_t> states;
@@ -66,17 +58,6 @@ public:
                 askToSkip(connection,
                           static_cast<xcb_window_t>(static_cast<QWidget *>(watched)->winId()));
         return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static xcb_connection_t *x11Connection()
-    {
-        // Other platforms may answer for X11 too (offscreen does, with no
-        // connection).
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return nullptr;
-        const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        return x11 ? x11->connection() : nullptr;
     }
 };
 

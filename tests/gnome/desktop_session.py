@@ -79,6 +79,21 @@ def wait_for(what, condition, timeout):
         delay = min(delay * 2, 0.25)
 
 
+def wait_for_window(what, find, condition, timeout, seen_by):
+    """Waits until find() gives a window that meets the condition; the
+    failure tells what seen_by (the compositor) last saw."""
+    last = [None]
+
+    def found():
+        last[0] = find()
+        return last[0] if last[0] and condition(last[0]) else None
+
+    try:
+        return wait_for(what, found, timeout)
+    except Failed as failure:
+        raise Failed(f"{failure}; {seen_by} last saw {last[0]}") from None
+
+
 def descendants(pid):
     """The pids below pid in the process tree, parents before children."""
     children = {}

@@ -14,7 +14,7 @@ Usage: gnome_shell_test.py PROGRAM
 """
 import sys
 
-from desktop_session import Failed, Session, check, run, wait_for
+from desktop_session import Failed, Session, check, run, wait_for, wait_for_window
 from gnome_shell import GnomeShell
 from project import main_window_title
 
@@ -59,17 +59,8 @@ class Program:
 
     def window(self, title, what="shown", condition=lambda window: True):
         """Waits until the window is shown and meets the condition."""
-        last = []
-
-        def found():
-            window = self.showing(title)
-            last[:] = [window]
-            return window if window and condition(window) else None
-
-        try:
-            return wait_for(f"{self.name}: '{title}' {what}", found, WINDOW_SECONDS)
-        except Failed as failure:
-            raise Failed(f"{failure}; GNOME Shell last saw {last[0]}") from None
+        return wait_for_window(f"{self.name}: '{title}' {what}", lambda: self.showing(title),
+                               condition, WINDOW_SECONDS, "GNOME Shell")
 
     def stderr(self):
         with open(self.err_path) as err:

@@ -28,6 +28,7 @@ void PlatformTest::choosesByTheSession_data()
 
     const QStringList gnome{"GNOME"};
     const QStringList kde{"KDE"};
+    const QStringList sway{"sway"};
     QTest::newRow("GNOME on Wayland with Xwayland: X11")
         << "wayland" << gnome << false << true << true << "xcb";
     QTest::newRow("Ubuntu's GNOME on Wayland: X11")
@@ -39,14 +40,23 @@ void PlatformTest::choosesByTheSession_data()
     QTest::newRow("GNOME on Wayland without Xwayland: Wayland")
         << "wayland" << gnome << false << false << true << "";
     QTest::newRow("GNOME on X11") << "x11" << gnome << false << true << true << "";
+    QTest::newRow("KDE Plasma on Wayland with Xwayland: X11")
+        << "wayland" << kde << false << true << true << "xcb";
+    QTest::newRow("KDE Plasma named only by the session desktop")
+        << "wayland" << QStringList{"plasma", "KDE"} << false << true << true << "xcb";
+    QTest::newRow("KDE Plasma on Wayland, the user names a platform")
+        << "wayland" << kde << true << true << true << "";
+    QTest::newRow("KDE Plasma on Wayland without Xwayland: Wayland")
+        << "wayland" << kde << false << false << true << "";
+    QTest::newRow("KDE Plasma on X11") << "x11" << kde << false << true << true << "";
     QTest::newRow("another Wayland desktop: Wayland")
-        << "wayland" << kde << false << true << true << "";
+        << "wayland" << sway << false << true << true << "";
     QTest::newRow("another Wayland desktop, Qt's Wayland plugin missing: X11")
-        << "wayland" << kde << false << true << false << "xcb";
+        << "wayland" << sway << false << true << false << "xcb";
     QTest::newRow("Wayland plugin missing, the user names a platform")
-        << "wayland" << kde << true << true << false << "";
+        << "wayland" << sway << true << true << false << "";
     QTest::newRow("Wayland plugin missing and no X server")
-        << "wayland" << kde << false << false << false << "";
+        << "wayland" << sway << false << false << false << "";
     QTest::newRow("no session type") << "" << gnome << false << true << true << "";
     QTest::newRow("a desktop whose name only contains gnome")
         << "wayland" << QStringList{"NotGNOMEish"} << false << true << true << "";

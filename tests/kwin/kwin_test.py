@@ -1,0 +1,247 @@
+"""Tintora on KDE Plasma's window manager, KWin 5.27, as KWin sees it: on
+its Wayland session (kwin_wayland on a virtual output, the program through
+Xwayland as it chooses there) and on X11 (kwin_x11 on Xvfb).
+
+Each journey drives the program as a user's keyboard and mouse would and
+reads from KWin which window is active, where it is and what KWin lets the
+user do with it. Every step waits for what it expects with a deadline.
+
+Usage: kwin_test.py PROGRAM FAKE_INPUT JOURNEY
+JOURNEY is one of the names in JOURNEYS below.
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True
+
+from kwin import Failed, KWinWayland, KWinX11, Session, wait_for  # noqa: E402
+from desktop_session import check, run, wait_for_window  # noqa: E402
+from project import main_window_title  # noqa: E402
+
+STEP_SECONDS = 20
+MAIN, DIALOG, HELP, DISCLAIMER = (main_window_title(), "Colours for a value", "How To Use",
+                                  "Disclaimer")
+# The main window's client size at scale 1, and places in it: the Exit
+# button's middle and a bare spot of the background below the range fields.
+MAIN_SIZE = (674, 401)
+EXIT_BUTTON = (596, 352)
+BACKGROUND = (20, 396)
+
+
+def inside(rect, area):
+    x, y, width, height = rect
+    ax, ay, awidth, aheight = area
+    return x >= ax and y >= ay and x + width <= ax + awidth and y + height <= ay + aheight
+
+
+def centred_on(rect, outer, slack=2):
+    x, y, width, height = rect
+    ox, oy, owidth, oheight = outer
+    return (abs(2 * (x - ox) + width - owidth) <= slack
+            and abs(2 * (y - oy) + height - oheight) <= slack)
+
+
+class Program:
+    """One run of the program and its windows as KWin knows them."""
+
+    def __init__(self, kwin, path, name, arguments=(), busy_core=None, **env):
+        self.kwin = kwin
+        self.name = name
+        self.err_path = kwin.session.path(name + ".err")
+        command = [path, *arguments]
+        if busy_core is not None:
+            command = ["taskset", "-c", str(busy_core), *command]
+        with open(self.err_path, "w") as err:
+            self.process = kwin.session.start(command, env=kwin.program_env(**env),
+                                              stdout=err, stderr=err)
+
+    def facts(self):
+        if self.process.poll() is not None:
+            raise Failed(f"{self.name}: the program ended with {self.process.returncode}:\n"
+                         + self.stderr())
+        return self.kwin.windows(self.process.pid)
+
+    def showing(self, caption):
+        return next((w for w in self.facts()["windows"]
+                     if w["caption"] == caption and not w["hidden"] and not w["minimized"]),
+                    None)
+
+    def window(self, caption, what="active", condition=lambda w: w["active"]):
+        """Waits until the window is shown and meets the condition."""
+        return wait_for_window(f"{self.name}: '{caption}' {what}", lambda: self.showing(caption),
+                               condition, STEP_SECONDS, "KWin")
+
+    def gone(self, caption):
+        wait_for(f"{self.name}: '{caption}' to go", lambda: not self.showing(caption),
+                 STEP_SECONDS)
+
+    def client(self, window):
+        """The window's client area: for an X11 window the fixed size below
+        the title bar, centred between the side borders."""
+        if not window["x11"]:
+            return window["client"]
+        x, y, width, height = window["frame"]
+        cwidth, cheight = window["minSize"]
+        side = (width - cwidth) // 2
+        return [x + side, y + height - cheight - side, cwidth, cheight]
+
+    def click_in(self, window, at, count=1):
+        x, y, _, _ = self.client(window)
+        self.kwin.click(x + at[0], y + at[1], count)
+
+    def ends(self, after):
+        """Waits for the program to end, and checks that it ended well."""
+        try:
+            wait_for(f"{self.name}: the program to end after {after}",
+                     lambda: self.process.poll() is not None, STEP_SECONDS)
+        except Failed:
+            self.kwin.session.end(self.process)
+            raise
+        check(self.process.returncode == 0, f"{self.name}: the program ends with status 0 "
+              f"after {after}, not {self.process.returncode}:\n{self.stderr()}")
+
+    def stderr(self):
+        with open(self.err_path) as err:
+            return err.read()
+
+
+def leave_by_disclaimer(program, key="Return"):
+    """Alt+E on the main window, then key on the disclaimer."""
+    program.kwin.keys("Alt_L", "e")
+    program.window(DISCLAIMER)
+    program.kwin.keys(key)
+    program.ends(f"Alt+E and {key}")
+
+
+def crash_sequence(program):
+    """Ctrl+L, a click on the main window and on its Exit button while the
+    dialog is open, Escape, then Cancel in the dialog; the main window must
+    have the keyboard afterwards."""
+    kwin = program.kwin
+    main = program.window(MAIN)
+    kwin.keys("Control_L", "l")
+    dialog = program.window(DIALOG)
+    program.click_in(main, BACKGROUND)
+    program.click_in(main, EXIT_BUTTON)
+    kwin.keys("Escape")
+    # Cancel, the right-hand button at the dialog's lower right, if the
+    # dialog is still there.
+    if program.showing(DIALOG):
+        _, _, width, height = program.client(dialog)
+        program.click_in(dialog, (width - 50, height - 22))
+    program.gone(DIALOG)
+    program.window(MAIN, "active again")
+    leave_by_disclaimer(program)
+
+
+def busy_core():
+    """A core of those this test may use, to be kept busy beside the program."""
+    return max(os.sched_getaffinity(0))
+
+
+def spin(session, core):
+    return session.start(["taskset", "-c", str(core), "sh", "-c", "while :; do :; done"])
+
+
+def crash_sequence_repeated(kwin, path, times, busy=False):
+    core = busy_core() if busy else None
+    spinner = spin(kwin.session, core) if busy else None
+    for run_number in range(times):
+        program = Program(kwin, path, f"crash sequence {run_number + 1}", busy_core=core)
+        try:
+            crash_sequence(program)
+        except Failed as failure:
+            check(False, str(failure))
+            kwin.session.end(program.process)
+    if spinner:
+        kwin.session.end(spinner)
+
+
+def start_and_exit_repeated(kwin, path, times, busy=False):
+    """Start, disclaimer, end, many times; none may hang or crash, and the
+    program says nothing on stderr."""
+    core = busy_core() if busy else None
+    spinner = spin(kwin.session, core) if busy else None
+    for run_number in range(times):
+        program = Program(kwin, path, f"start and exit {run_number + 1}", busy_core=core)
+        try:
+            program.window(MAIN)
+            leave_by_disclaimer(program, ["Return", "Escape", "space"][run_number % 3])
+            check(program.stderr() == "",
+                  f"{program.name}: nothing on stderr, not:\n{program.stderr()}")
+        except Failed as failure:
+            check(False, str(failure))
+            kwin.session.end(program.process)
+    if spinner:
+        kwin.session.end(spinner)
+
+
+def check_task_lists(kwin, path, label, **env):
+    """The main window is listed, the disclaimer kept out of the task list,
+    the pager and the switcher; a click on the disclaimer ends."""
+    program = Program(kwin, path, label, **env)
+    main = program.window(MAIN)
+    check(not main["skipTaskbar"] and not main["skipSwitcher"],
+          f"{label}: the main window is in the task list and the switcher: {main}")
+    check(not main["maximizable"] and not main["resizeable"],
+          f"{label}: the main window can be neither maximised nor resized: {main}")
+    check(inside(main["frame"], main["area"]), f"{label}: the main window is on screen: {main}")
+    kwin.keys("Alt_L", "e")
+    disclaimer = program.window(DISCLAIMER)
+    check(disclaimer["skipTaskbar"], f"{label}: the disclaimer is out of the task list")
+    check(disclaimer["skipPager"], f"{label}: the disclaimer is out of the pager")
+    check(disclaimer["skipSwitcher"], f"{label}: the disclaimer is out of Alt+Tab")
+    check(disclaimer["noBorder"], f"{label}: the disclaimer has no title bar")
+    check(centred_on(disclaimer["frame"], disclaimer["screen"]),
+          f"{label}: the disclaimer is centred: {disclaimer}")
+    check(program.showing(MAIN) is None, f"{label}: Exit hides the main window")
+    x, y, _, _ = disclaimer["frame"]
+    kwin.click(x + 8, y + 8)
+    program.ends("a click on the disclaimer")
+    check(program.stderr() == "", f"{label}: nothing on stderr, not:\n{program.stderr()}")
+
+
+def check_platform_named(kwin, path):
+    """-platform wayland is the user's choice and stands; the program still
+    ends cleanly there."""
+    program = Program(kwin, path, "named Wayland", ["-platform", "wayland"])
+    main = program.window(MAIN)
+    check(not main["x11"], "-platform wayland gives a Wayland window")
+    leave_by_disclaimer(program)
+
+
+def wayland_sequences(path, fake_input, busy):
+    with Session("tintora-kwin-") as session:
+        kwin = KWinWayland(session, fake_input)
+        # A fault seen once in 12 runs is caught with 97 % in 40; one seen
+        # once in 2 on a busy core in 12 almost surely.
+        crash_sequence_repeated(kwin, path, 12 if busy else 40, busy)
+
+
+def wayland_exits(path, fake_input):
+    with Session("tintora-kwin-") as session:
+        kwin = KWinWayland(session, fake_input)
+        check_task_lists(kwin, path, "KWin Wayland")
+        check_platform_named(kwin, path)
+        start_and_exit_repeated(kwin, path, 12)
+        start_and_exit_repeated(kwin, path, 12, busy=True)
+
+
+def x11_journeys(path, fake_input):
+    with Session("tintora-kwin-x11-") as session:
+        kwin = KWinX11(session)
+        check_task_lists(kwin, path, "KWin X11")
+        crash_sequence_repeated(kwin, path, 12)
+        start_and_exit_repeated(kwin, path, 6)
+
+
+JOURNEYS = {
+    "wayland-sequences": lambda path, fake: wayland_sequences(path, fake, busy=False),
+    "wayland-sequences-busy": lambda path, fake: wayland_sequences(path, fake, busy=True),
+    "wayland-exits": wayland_exits,
+    "x11": x11_journeys,
+}
+
+if __name__ == "__main__":
+    program_path, fake_input_path, journey = sys.argv[1:4]
+    run(f"KWin {journey}", JOURNEYS[journey], program_path, fake_input_path)
