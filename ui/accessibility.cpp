@@ -4,10 +4,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -163,10 +165,158 @@ private:
     }
 };
 
+// The pop-up menu and its entries. Qt reports every entry as a plain menu
+// entry, so readers say "checked" of a checked one and nothing at all of
+// one that is not; here an entry with a check is a check box, heard with
+// its state either way. Qt's own menu would not count such a child among
+// its entries, so the menu is told here too.
+QMenu *menuOf(const QAction *action)
+{
+    for (QObject *o : action->associatedObjects())
+        if (auto *m = qobject_cast<QMenu *>(o))
+            return m;
+    return nullptr;
+}
+
+class MenuEntryAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit MenuEntryAccessible(QAction *action) : m_action(action) {}
+
+    bool isValid() const override { return m_action && menuOf(m_action); }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override
+    {
+        QMenu *m = menu();
+        return m ? m->windowHandle() : nullptr;
+    }
+    QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(menu());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_action)
+            return {};
+        if (t == QAccessible::Name) {
+            QString name = m_action->text();
+            return name.remove(QLatin1Char('&'));
+        }
+        if (t == QAccessible::Accelerator)
+            return m_action->shortcut().toString(QKeySequence::NativeText);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        QMenu *m = menu();
+        if (!m)
+            return {};
+        const QRect local = m->actionGeometry(m_action);
+        return {m->mapToGlobal(local.topLeft()), local.size()};
+    }
+    QAccessible::Role role() const override
+    {
+        if (m_action && m_action->isSeparator())
+            return QAccessible::Separator;
+        return m_action && m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        QMenu *m = menu();
+        if (!m)
+            return s;
+        s.invisible = !m_action->isVisible() || !m->isVisible();
+        s.disabled = !m_action->isEnabled();
+        s.focusable = !m_action->isSeparator();
+        s.focused = s.active = m->activeAction() == m_action;
+        s.checkable = m_action->isCheckable();
+        s.checked = m_action->isChecked();
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!m_action || m_action->isSeparator() || !m_action->isEnabled())
+            return {};
+        return {m_action->isCheckable() ? toggleAction() : pressAction()};
+    }
+    void doAction(const QString &name) override
+    {
+        if (m_action && actionNames().contains(name))
+            m_action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QMenu *menu() const { return m_action ? menuOf(m_action) : nullptr; }
+
+    QPointer<QAction> m_action;
+};
+
+class MenuAccessible final : public QAccessibleWidget {
+public:
+    explicit MenuAccessible(QMenu *menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    int childCount() const override { return static_cast<int>(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> entries = menu()->actions();
+        if (index < 0 || index >= entries.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(entries.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return static_cast<int>(
+            menu()->actions().indexOf(qobject_cast<QAction *>(child->object())));
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QAction *active = menu()->activeAction();
+        return active ? QAccessible::queryAccessibleInterface(active) : nullptr;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *at = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return at ? QAccessible::queryAccessibleInterface(at) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return menu()->accessibleName().isEmpty() ? menu()->windowTitle()
+                                                      : menu()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (object == qApp && className == QLatin1String("QApplication"))
         return new ApplicationAccessible;
+    if (auto *action = qobject_cast<QAction *>(object); action && menuOf(action))
+        return new MenuEntryAccessible(action);
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
@@ -175,6 +325,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new FilteredWidget(w, QAccessible::Window);
     if (className == QLatin1String("tintora::ui::DisclaimerWindow"))
         return new DisclaimerAccessible(static_cast<DisclaimerWindow *>(w));
+    if (auto *menu = qobject_cast<QMenu *>(w))
+        return new MenuAccessible(menu);
     if (className == QLatin1String("tintora::ui::ResultField"))
         return new ResultFieldAccessible(w);
     if (className == QLatin1String("tintora::ui::Announcer"))

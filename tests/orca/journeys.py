@@ -43,6 +43,13 @@ AVERAGE_1K = r"Average value of resistance\D{0,40}1\.000 ?KOhm"
 TOLERANCE_2 = r"(plus or minus|±|\+ ?/ ?-)\W*2 ?(%|per ?cent)"
 RANGE_1K = r"from\W*0?\.980\W+(KOhm\W+)?to\W+1\.020 ?KOhm"
 
+# 1 kOhm, 1 %, in KOhm: the metal film resistor most sold, read with the
+# menu's longer tolerance lists.
+ALL_TOLERANCES = r"All Tolerance Colou?rs"
+TOLERANCE_1 = r"(plus or minus|±|\+ ?/ ?-)\W*1 ?(%|per ?cent)"
+RANGE_1K_1 = r"from\W*0?\.990\W+(KOhm\W+)?to\W+1\.010 ?KOhm"
+NOTE_E96 = r"Standard value\W*\(?E ?96\)?"
+
 # Why a Resistance command did not compute: one short sentence.
 # Every band picked, but the focus still in the last list.
 REFUSAL_LAST_LIST = (r"\bResistance\b", r"\bfocus leaves\b")
@@ -60,6 +67,9 @@ RESULT_1K = Heard(AVERAGE_1K, TOLERANCE_2, RANGE_1K, together=True,
                   what="the whole result in one utterance: %r, %r, %r"
                   % (AVERAGE_1K, TOLERANCE_2, RANGE_1K))
 WHOLE_4K7 = NotHeard(*TRUNCATED_4K7, what="no value heard again truncated")
+RESULT_1K_1 = Heard(AVERAGE_1K, TOLERANCE_1, RANGE_1K_1, together=True,
+                    what="the whole result in one utterance: %r, %r, %r"
+                    % (AVERAGE_1K, TOLERANCE_1, RANGE_1K_1))
 
 # --- Preambles --------------------------------------------------------------
 
@@ -114,6 +124,19 @@ JOURNEYS = [
         Press("Return", RESULT_4K7)]),
     Journey("metal film result by Alt+R from the unit group", (), METAL_1K + [
         Press("alt+r", RESULT_1K)]),
+    Journey("a 1 % metal film resistor, after All Tolerance Colours", (), SWITCH + [
+        # The entry is heard with its state, off at start and on after.
+        "shift+F10", Seek("Down", ALL_TOLERANCES, 6, Heard(r"\bnot checked")),
+        Press("Return", Heard(FIRST_LIST)),
+        "shift+F10", Seek("Down", ALL_TOLERANCES, 6, Heard(r"\bchecked"),
+                          NotHeard(r"not checked")),
+        Press("Escape", Heard(FIRST_LIST)),
+        # Brown, Black, Black, Brown, Brown: 1 kOhm at 1 %.
+        "Down*2", Seek("Tab", SECOND_LIST, 14), "Down", Seek("Tab", THIRD_LIST, 14), "Down",
+        Seek("Tab", FOURTH_LIST, 14), "Down*2", Seek("Tab", FIFTH_LIST, 14), "Down*4",
+        Press("Down", Heard(r"\bBrown\b")),
+        Seek("Tab", RADIO, 14), "Down space",
+        Press("alt+r", RESULT_1K_1, Heard(NOTE_E96))]),
     Journey("each result field whole by Tab, Shift+Tab and where am I", (), COMPUTED_4K7 + [
         Press("KP_Enter", Heard(AVERAGE_4K7), WHOLE_4K7),
         Press("Tab", Heard(TOLERANCE_FIELD_5)),

@@ -118,6 +118,17 @@ void AllTolerancesTest::isOffAtStartAndTurnsOnAndOffByMouseAndKeyboard()
     QVERIFY(heard);
     QVERIFY(heard->state().checkable);
     QVERIFY(heard->state().checked);
+    // Told as a check box, so that a reader says "not checked" too; the
+    // other entries stay plain menu entries, each found in its menu.
+    QCOMPARE(heard->role(), QAccessible::CheckBox);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *child = list->child(i);
+        QCOMPARE(list->indexOfChild(child), i);
+        QCOMPARE(child->parent()->object(), menu);
+        if (child != heard && child->role() != QAccessible::Separator)
+            QCOMPARE(child->role(), QAccessible::MenuItem);
+    }
     QTest::keyClick(menu, Qt::Key_T);
     QTRY_VERIFY(!p.openMenu());
     QVERIFY(!entry->isChecked());
