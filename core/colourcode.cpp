@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 
 namespace tintora {
 namespace {
@@ -122,6 +123,32 @@ std::optional<Colour> toleranceColour(double tolerance)
     const auto row =
         std::ranges::find(kTable, std::optional<double>(tolerance), &ColourMeaning::tolerance);
     return row == kTable.end() ? std::nullopt : std::optional(row->colour);
+}
+
+std::vector<std::string> tolerancePercents(std::string_view decimalSeparator)
+{
+    std::vector<double> tolerances;
+    for (const ColourMeaning &row : kTable)
+        if (row.tolerance)
+            tolerances.push_back(*row.tolerance);
+    std::ranges::sort(tolerances, std::greater<>());
+    std::vector<std::string> percents;
+    for (double t : tolerances)
+        percents.push_back(*toleranceText(t, decimalSeparator));
+    return percents;
+}
+
+std::optional<Colour> toleranceColourOf(std::string_view percent, std::string_view decimalSeparator)
+{
+    percent = trimmed(percent);
+    for (const ColourMeaning &row : kTable) {
+        if (!row.tolerance)
+            continue;
+        for (std::string_view separator : {decimalSeparator, std::string_view(".")})
+            if (toleranceText(*row.tolerance, separator) == percent)
+                return row.colour;
+    }
+    return std::nullopt;
 }
 
 std::span<const BandRole> bandRoles(int bandCount)

@@ -71,6 +71,16 @@ std::optional<Colour> colourNamed(std::string_view name);
 // The colour whose tolerance is this fraction; nothing when none is.
 std::optional<Colour> toleranceColour(double tolerance);
 
+// The per cent of every tolerance of the code, widest first, as
+// toleranceText writes them: "20", "10", "5", "2", "1", "0.5" ... "0.01".
+std::vector<std::string> tolerancePercents(std::string_view decimalSeparator);
+
+// The tolerance colour of a per-cent text: one of tolerancePercents,
+// written with the locale's separator or a full stop; surrounding blanks
+// are ignored. Nothing for any other text.
+std::optional<Colour> toleranceColourOf(std::string_view percent,
+                                        std::string_view decimalSeparator);
+
 // What each band of a code stands for, first band first.
 enum class BandRole { Digit, Multiplier, Tolerance, TemperatureCoefficient };
 

@@ -2,12 +2,14 @@
 
 // A calculation's results put into words, once: the texts of the result
 // fields and unit labels of the window, and the lines the command line
-// prints for them. The screen reader's phrases are read from the window's
-// texts, so they come from here too.
+// prints for a band code and for a value. The screen reader's phrases are
+// read from the window's texts, so they come from here too.
 
+#include "colourcode.h"
 #include "resistance.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +35,18 @@ ResultWords resultWords(double nominal, double tolerance, Unit unit,
 // The command line's lines for them: "Average value: 4.700 KOhm",
 // "Tolerance: 5 %", "Range: 4.465 to 4.935 KOhm".
 std::vector<std::string> reportLines(const ResultWords &words);
+
+// All that is said of a code of the whole code (see readCode): its result
+// in the unit in which it reads from 1 to 999, "Temperature coefficient:
+// 50 ppm/K" for a sixth band, and the reading note's lines. Empty for a
+// code that is no code.
+std::vector<std::string> codeReport(std::span<const Colour> bands,
+                                    std::string_view decimalSeparator);
+
+// The colours of a value for a code of four bands and of five, with this
+// tolerance colour, or why that code cannot show it: "4 bands: Yellow,
+// Violet, Red, Gold", "4 bands: 4.75 KOhm needs three digits".
+std::vector<std::string> valueReport(double ohms, Colour tolerance,
+                                     std::string_view decimalSeparator);
 
 } // namespace tintora

@@ -1,12 +1,8 @@
 #include "commandline.h"
 
 #include "colourcode.h"
-#include "readingnote.h"
-#include "resistance.h"
 #include "resultwords.h"
-#include "valuecolours.h"
 #include "valuereader.h"
-#include "valuetext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -150,46 +146,16 @@ int printBands(const QString &colours)
         bands.push_back(*colour);
     }
 
-    const std::string separator = decimalSeparator();
-    const CodeReading reading = *readCode(bands);
-    const double ohms = toDouble(reading.ohms);
-    const Unit unit = naturalUnit(ohms);
-    std::vector<std::string> report = reportLines(
-        resultWords(*codeNominal(bands, unitDivisor(unit)), reading.tolerance, unit, separator));
-    if (reading.temperatureCoefficient)
-        report.push_back("Temperature coefficient: " +
-                         std::to_string(*reading.temperatureCoefficient) + " ppm/K");
-    for (std::string &line : readingNote(bands, separator).lines())
-        report.push_back(std::move(line));
-    print(stdout, lines(report));
+    print(stdout, lines(codeReport(bands, decimalSeparator())));
     return 0;
 }
 
-// The tolerance colour of a per-cent text ("5", "0.5" or the locale's
-// "0,5"); nothing for none.
-std::optional<Colour> toleranceNamed(const QString &percent, const std::string &separator)
-{
-    for (const ColourMeaning &m : colourTable()) {
-        if (!m.tolerance)
-            continue;
-        for (std::string_view sep : {std::string_view(separator), std::string_view(".")})
-            if (fromUtf8(*toleranceText(*m.tolerance, sep)) == percent.trimmed())
-                return m.colour;
-    }
-    return std::nullopt;
-}
-
-// Every tolerance of the code, widest first: "20, 10, 5, 2, 1, 0.5 ... or 0.01".
+// "20, 10, 5, 2, 1, 0.5 ... or 0.01".
 QString toleranceChoices(const std::string &separator)
 {
-    std::vector<double> tolerances;
-    for (const ColourMeaning &m : colourTable())
-        if (m.tolerance)
-            tolerances.push_back(*m.tolerance);
-    std::ranges::sort(tolerances, std::greater<>());
     QStringList percents;
-    for (double t : tolerances)
-        percents.append(fromUtf8(*toleranceText(t, separator)));
+    for (const std::string &percent : tolerancePercents(separator))
+        percents.append(fromUtf8(percent));
     const QString last = percents.takeLast();
     return percents.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
@@ -199,7 +165,7 @@ QString toleranceChoices(const std::string &separator)
 int printValue(const QString &value, const QString &percent)
 {
     const std::string separator = decimalSeparator();
-    const auto tolerance = toleranceNamed(percent, separator);
+    const auto tolerance = toleranceColourOf(percent.toStdString(), separator);
     if (!tolerance)
         return refuse(QStringLiteral("--tolerance takes %1, not %2")
                           .arg(toleranceChoices(separator), quoted(percent)));
@@ -208,13 +174,7 @@ int printValue(const QString &value, const QString &percent)
         return refuse(
             QStringLiteral("--value %1: %2").arg(quoted(value), fromUtf8(reading.reason)));
 
-    std::vector<std::string> answer;
-    for (int count : {4, 5}) {
-        const CodeColours colours = codeColours(*reading.ohms, count, *tolerance, separator);
-        answer.push_back(std::to_string(count) + " bands: " +
-                         (colours.bands.empty() ? colours.reason : colourNames(colours.bands)));
-    }
-    print(stdout, lines(answer));
+    print(stdout, lines(valueReport(*reading.ohms, *tolerance, separator)));
     return 0;
 }
 
