@@ -203,8 +203,13 @@ void Application::deliverAnswered()
     while (!m_keys.empty() && m_keys.front()->answer != WaitingKey::Answer::Waiting) {
         const std::shared_ptr<WaitingKey> next = m_keys.front();
         m_keys.pop_front();
-        if (next->answer == WaitingKey::Answer::Consumed)
+        if (next->answer == WaitingKey::Answer::Consumed) {
+            const int key = next->key->key();
+            if (next->key->type() == QEvent::KeyPress &&
+                (key == Qt::Key_Enter || key == Qt::Key_Return))
+                emit readerToldWhereFocusIs();
             continue;
+        }
         // Where the focus is now: an earlier key may have opened a menu or
         // another window.
         QWindow *target = focusWindow();

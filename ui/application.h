@@ -30,6 +30,11 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+signals:
+    // The reader took Enter for itself: Orca's "where am I", on the keypad
+    // or with its own modifier key. The program hears no key.
+    void readerToldWhereFocusIs();
+
 private:
     struct WaitingKey;
 

@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "calculator.h"
+#include "spokentext.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -207,8 +208,12 @@ void MainWindow::deliver(const std::function<void()> &event)
         return;
     if (std::exchange(m_refocus, false))
         focusFirstBandList();
-    if (std::exchange(m_focusResults, false) && isVisible())
+    if (std::exchange(m_focusResults, false) && isVisible()) {
+        // The focus goes to the average value, heard by its phrase; the
+        // whole calculation is told once, after it.
         widget(Text3)->setFocus(Qt::OtherFocusReason);
+        announce(QString::fromStdString(calculationSummary(m_model)));
+    }
 }
 
 void MainWindow::releaseFocusFrom(QWidget *w)

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 
 #include "accessibility.h"
+#include "application.h"
 #include "calculator.h"
 #include "spokentext.h"
 #include "widgets.h"
@@ -27,7 +28,7 @@ void MainWindow::announce(const QString &sentence)
 
 void MainWindow::refuseResistance()
 {
-    announce(QString::fromStdString(resistanceRefusal(m_model)));
+    announce(QString::fromStdString(resistanceRefusal(m_model, m_focus)));
 }
 
 void MainWindow::tellFocusOnReturn()
@@ -48,6 +49,14 @@ void MainWindow::tellFocusOnReturn()
             },
             Qt::QueuedConnection);
     });
+    // Asked where the focus is on a result, the reader says that result;
+    // the whole calculation follows it.
+    if (auto *app = qobject_cast<Application *>(qApp))
+        connect(app, &Application::readerToldWhereFocusIs, this, [this] {
+            const std::optional<Control> c = controlOf(QApplication::focusWidget());
+            if (c && !resultPhrase(m_model, *c).empty() && !summaryLines(m_model).empty())
+                announce(QString::fromStdString(calculationSummary(m_model)));
+        });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
@@ -89,17 +98,15 @@ void MainWindow::updateCaptionBuddies()
 
 void MainWindow::updateResultNames()
 {
-    // Each result is heard whole, with its heading and unit; the average
-    // value, where the focus goes after a calculation, with all of them.
-    // Only what changed: every new name is an event a reader works through.
-    const auto setName = [this](Control c, const std::string &name) {
-        const QString text = QString::fromStdString(name);
-        if (widget(c)->accessibleName() != text)
-            widget(c)->setAccessibleName(text);
-    };
-    setName(Text3, calculationSummary(m_model));
-    for (Control c : {Text4, Text1, Text2})
-        setName(c, resultPhrase(m_model, c));
+    // Each result is heard by its heading, value and unit; the whole
+    // calculation is told when it is new, and when the reader is asked
+    // where the focus is. Only what changed: every new name is an event a
+    // reader works through.
+    for (Control c : {Text3, Text4, Text1, Text2}) {
+        const QString phrase = QString::fromStdString(resultPhrase(m_model, c));
+        if (widget(c)->accessibleName() != phrase)
+            widget(c)->setAccessibleName(phrase);
+    }
 }
 
 void MainWindow::updateStripeName(Control stripe)

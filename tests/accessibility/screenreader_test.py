@@ -139,7 +139,7 @@ def check_result(nodes, heading, value, unit):
     """A result field is one phrase, heading, value and unit, that takes
     the focus; it offers no editable text for a reader to repeat."""
     phrase = "%s %s %s" % (heading, value, unit)
-    named = [n for n in nodes if n.name.startswith(phrase)]
+    named = [n for n in nodes if n.name == phrase and n.getRole() != pyatspi.ROLE_NOTIFICATION]
     check(len(named) == 1, "one result field heard as %r, have %s" % (phrase, [
         n.name for n in nodes if n.name.startswith(heading)]))
     if named:
@@ -179,12 +179,19 @@ def run(command):
     check("Band 1: no colour chosen" in names(nodes, pyatspi.ROLE_IMAGE), "stripe 1 is named")
 
     announced.clear()
+    notified.clear()
     driver.step("carbon")
     nodes = main_tree(app)
+    # The whole calculation is told once, apart from the fields, which say
+    # heading, value and unit only, in words speech does not spell out.
+    summaries = [n for n in notified if n.startswith("Average value of resistance 1.000 KOhm")]
+    check(len(summaries) == 1 and "plus or minus 5 %, from .950 to 1.050 KOhm." in summaries[0],
+          "the whole calculation is told once, told %s" % notified)
+    check(not any(c in "".join(summaries) for c in "():;\u00b1"),
+          "the calculation is told without signs speech spells out: %s" % summaries)
     check_lists(nodes, [("First Band", "Brown"), ("Second Band", "Black"),
                         ("Third Band", "Red"), ("Forth Band", "Gold")])
-    check_result(nodes, "Average value of resistance", "1.000",
-                 "KOhm, plus or minus 5 %, from .950 to 1.050 KOhm")
+    check_result(nodes, "Average value of resistance", "1.000", "KOhm")
     check_result(nodes, "Minimum value of resistance", ".950", "KOhm")
     check_result(nodes, "Maximum value of resistance", "1.050", "KOhm")
     check_result(nodes, "Tolerance plus or minus", "5", "%")

@@ -42,8 +42,62 @@ TEST_F(Spoken, everyResultIsHeardWithItsHeadingAndUnit)
     EXPECT_EQ(
         calculationSummary(model),
         "Average value of resistance 4.700 Ohms, plus or minus 5 %, from 4.465 to 4.935 Ohms. "
-        "Standard value (E24). Cannot be read from the other end.");
+        "Standard E24 value. Cannot be read from the other end.");
     EXPECT_EQ(resultPhrase(model, Label8), "");
+}
+
+TEST_F(Spoken, beforeAnyCalculationAFieldSaysItHasNoResultYet)
+{
+    EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance, no result yet");
+    EXPECT_EQ(resultPhrase(model, Text4), "Tolerance plus or minus, no result yet");
+    EXPECT_TRUE(summaryLines(model).empty());
+    chooseCarbon(2, 1, 3, 2);
+    clickOption(Option2_0);
+    press(Rescmd);
+    ASSERT_NE(resultPhrase(model, Text3), "Average value of resistance, no result yet");
+    model.perform(clrcmd);
+    EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance, no result yet");
+}
+
+TEST_F(Spoken, oneOhmIsSingularAndEveryOtherNumberPlural)
+{
+    // Black, Brown, Black, Gold: 1 ohm, 5 %, in Ohms.
+    chooseCarbon(1, 2, 1, 2);
+    clickOption(Option1_0);
+    press(Rescmd);
+    EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 1.000 Ohm");
+    EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance .950 Ohms");
+    EXPECT_EQ(summaryLines(model).front(), "Average value of resistance 1.000 Ohm, plus or minus "
+                                           "5 %, from .950 to 1.050 Ohms.");
+}
+
+TEST_F(Spoken, noteLinesAreSpokenWithoutSignsSpeechWouldSpellOut)
+{
+    const struct {
+        const char *shown;
+        const char *spoken;
+    } cases[] = {
+        {"Standard value (E24).", "Standard E24 value."},
+        {"Not an E24 value: nearest 4.7 and 5.1 KOhm.",
+         "Not an E24 value, nearest 4.7 and 5.1 KOhm."},
+        {"Read from the other end: 2.1 KOhm \xC2\xB1 2 %, not a standard value: the reading above "
+         "is the more likely.",
+         "From the other end it reads 2.1 KOhm plus or minus 2 %, not a standard value, the "
+         "reading above is the more likely."},
+        {"Read from the other end: 22 Ohms \xC2\xB1 1 %, a standard value (E96): more likely than "
+         "the reading above.",
+         "From the other end it reads 22 Ohms plus or minus 1 %, a standard E96 value, more likely "
+         "than the reading above."},
+        {"Read from the other end: 1 KOhm \xC2\xB1 1 %, 100 ppm/K, also a standard value (E96): "
+         "the "
+         "tolerance band stands apart from the others; if unsure, measure.",
+         "From the other end it reads 1 KOhm plus or minus 1 %, 100 ppm per kelvin, also a "
+         "standard E96 value, the tolerance band stands apart from the others, if unsure, "
+         "measure."},
+        {"Looks like (in dim light) Red.", "Looks like, in dim light, Red."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(spokenLine(c.shown), c.spoken) << c.shown;
 }
 
 TEST_F(Spoken, theSummaryNamesTheUnitEachFieldIsShownIn)
@@ -53,9 +107,11 @@ TEST_F(Spoken, theSummaryNamesTheUnitEachFieldIsShownIn)
     chooseCarbon(2, 1, 3, 1); // Brown, Black, Red, Red: 1000 ohms, 2 %
     moveFocus(Rescmd);
     model.raise(Rescmd, Event::Click);
-    const std::string note = "Standard value (E48). Read from the other end: 22 Ohms \xC2\xB1 1 %, "
-                             "an E24 value but not E96: the reading above is the more likely.";
-    EXPECT_EQ(calculationSummary(model), "Average value of resistance 1000.000 Ohm, plus or "
+    const std::string note = "Standard E48 value. From the other end it reads 22 Ohms plus or "
+                             "minus 1 %, an E24 value but not E96, the reading above is the more "
+                             "likely.";
+    // Spoken, the unit agrees with the number.
+    EXPECT_EQ(calculationSummary(model), "Average value of resistance 1000.000 Ohms, plus or "
                                          "minus 2 %, from 980.000 to 1020.000 Ohms. " +
                                              note);
 
@@ -98,8 +154,14 @@ TEST_F(Spoken, aResistanceThatCannotComputeSaysWhy)
     // offered once it leaves.
     choose(Combo7, 2);
     ASSERT_FALSE(model.isEnabled(res5));
-    EXPECT_EQ(resistanceRefusal(model),
-              "Resistance is offered again once the focus leaves a band list.");
+    EXPECT_EQ(resistanceRefusal(model, Combo7),
+              "Resistance is offered again once the focus leaves this band list.");
+    // From anywhere else, a result field after a calculation say, the pair
+    // comes back with the focus on a band list.
+    for (std::optional<Control> focus :
+         {std::optional(Text3), std::optional(Combo1), std::optional<Control>()})
+        EXPECT_EQ(resistanceRefusal(model, focus),
+                  "Resistance is offered again once the focus comes to a band list.");
 
     // A colour typed over a pick is no pick: the first reason again, and
     // the button's own Click, performed, computes nothing and says so.
@@ -124,7 +186,7 @@ TEST_F(Spoken, theReadingNoteFollowsTheResultsItBelongsTo)
     EXPECT_EQ(model.text(Label16), "Standard value (E24).\nRead from the other end: 2.1 KOhm ± 2 "
                                    "%, not a standard value: the reading above is the more "
                                    "likely.");
-    EXPECT_NE(calculationSummary(model).find(". Standard value (E24). Read from the other end"),
+    EXPECT_NE(calculationSummary(model).find(". Standard E24 value. From the other end it reads"),
               std::string::npos);
 
     model.perform(clrcmd);

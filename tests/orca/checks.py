@@ -32,6 +32,20 @@ class Heard:
         return any(all(_found(p, t) for p in self.patterns) for t in texts)
 
 
+class HeardOnce:
+    """One utterance, and no more, matches the pattern."""
+
+    def __init__(self, pattern, what=None):
+        self.pattern = pattern
+        self.what = what
+
+    def describe(self):
+        return self.what or "heard %r exactly once" % self.pattern
+
+    def holds(self, spoken, program_running):
+        return sum(1 for t in spoken if _found(self.pattern, t)) == 1
+
+
 class NotHeard:
     def __init__(self, *patterns, what=None):
         self.patterns = patterns

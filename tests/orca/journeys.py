@@ -5,7 +5,7 @@ heard; tune it there. Patterns are regular expressions matched without
 regard to case, blanks collapsed (see checks.py). Preambles: the keys that
 bring the window to a state, checked elsewhere.
 """
-from checks import Burst, Ended, Heard, Journey, NotHeard, Press, Seek
+from checks import Burst, Ended, Heard, HeardOnce, Journey, NotHeard, Press, Seek
 from session import CLICK_OUTSIDE
 
 # --- The wording ------------------------------------------------------------
@@ -53,8 +53,19 @@ NOTE_E96 = r"Standard value\W*\(?E ?96\)?"
 # Why a Resistance command did not compute: one short sentence.
 # Every band picked, but the focus still in the last list.
 REFUSAL_LAST_LIST = (r"\bResistance\b", r"\bfocus leaves\b")
+# Every band picked, the focus elsewhere (a result field).
+REFUSAL_ELSEWHERE = (r"\bResistance\b", r"\bfocus comes to a band list\b")
 REFUSAL = (r"\b(every|each|all)( of the| the)? bands?\b",
            r"\b(choose|chosen|pick|picked|select|selected|colou?rs?)\b")
+
+# A field before any calculation.
+NO_RESULT_AVERAGE = r"Average value of resistance\W*no result yet"
+NO_RESULT_TOLERANCE = r"Tolerance plus or minus\W*no result yet"
+# Signs that speech spells out ("left paren", "colon").
+SPELLED_OUT = NotHeard(r"[():;\u00b1]", what="no bracket, colon, semicolon or \u00b1 spoken")
+# 1 ohm, 5 %, in Ohms: singular with 1, plural otherwise.
+ONE_OHM = r"Average value of resistance\D{0,40}1\.000 Ohm\b(?!s)"
+RANGE_1_OHM = r"from\W*\.950\W+to\W+1\.050 Ohms\b"
 
 DISCLAIMER = (r"DISCLAIMER",
               r"The information and formulas in this program have been obtained from",
@@ -191,6 +202,23 @@ JOURNEYS = [
         Press("Tab", Heard(SECOND_LIST, PLACEHOLDER)),
         Press("shift+o r a n g e", NotHeard(CHATTER)),
         Press("KP_Enter", Heard(SECOND_LIST, r"\bOrange\b"), NotHeard(PLACEHOLDER))]),
+    Journey("the whole result once as it appears, Tab says heading, value and unit, "
+            "where am I the whole", (), CARBON_4K7 + [
+                Press("alt+r", HeardOnce(RANGE_4K7), RESULT_4K7, SPELLED_OUT),
+                Press("Tab", Heard(TOLERANCE_FIELD_5), NotHeard(RANGE_4K7)),
+                Press("shift+Tab", Heard(AVERAGE_4K7), NotHeard(RANGE_4K7, TOLERANCE_5)),
+                Press("KP_Enter", RESULT_4K7, SPELLED_OUT),
+                Press("Tab", Heard(TOLERANCE_FIELD_5), NotHeard(RANGE_4K7)),
+                Press("KP_Enter", RESULT_4K7)]),
+    Journey("before any calculation a result field says there is no result yet", (), [
+        Seek("shift+Tab", r"Tolerance plus or minus", 8, Heard(NO_RESULT_TOLERANCE)),
+        Press("shift+Tab", Heard(NO_RESULT_AVERAGE), NotHeard(r"\b0 Ohms")),
+        Press("KP_Enter", Heard(NO_RESULT_AVERAGE))]),
+    Journey("one Ohm is said singular, other values plural", (), [
+        "Down Tab Down*2 Tab Down Tab Down*2", Seek("Tab", RADIO, 6), "space",
+        Press("alt+r", Heard(ONE_OHM, RANGE_1_OHM, together=True))]),
+    Journey("Alt+R again on a result says what offers Resistance again", (), COMPUTED_4K7 + [
+        Press("alt+r", Heard(*REFUSAL_ELSEWHERE, together=True), NotHeard(r"\bleaves\b"))]),
 ] + [
     Journey("back from the keyboard menu by %s, Orca is on the list with the focus"
             % " ".join(k if isinstance(k, str) else k.key for k in closer), (), [

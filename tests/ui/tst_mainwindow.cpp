@@ -584,9 +584,9 @@ void MainWindowTest::controlsHaveAccessibleNames()
         return QAccessible::queryAccessibleInterface(p.w(c))->text(QAccessible::Name);
     };
     QCOMPARE(name(Label15), QStringLiteral("Carbon Film Resistor"));
-    QCOMPARE(
-        name(Text3),
-        QStringLiteral("Average value of resistance 0 Ohms, plus or minus 0 %, from 0 to 0 Ohms"));
+    // Before any calculation a field says that it has no result yet.
+    QCOMPARE(name(Text3), QStringLiteral("Average value of resistance, no result yet"));
+    QCOMPARE(name(Text4), QStringLiteral("Tolerance plus or minus, no result yet"));
     QCOMPARE(name(Label17), QStringLiteral("Band 1: no colour chosen"));
     p.pick(Combo1, 2);
     p.pick(Combo2, 1);
@@ -596,14 +596,13 @@ void MainWindowTest::controlsHaveAccessibleNames()
     QCOMPARE(name(Picture5), QStringLiteral("Band 4: No Color"));
     QCOMPARE(name(Rescmd), QStringLiteral("Resistance"));
 
-    // Each result is heard whole with its unit, and only as that phrase: the
-    // number is not offered a second time as editable text.
+    // Each result is heard by its heading, value and unit, and only as that
+    // phrase: the number is not offered a second time as editable text. The
+    // whole calculation is told apart, when it is new.
     p.key(Qt::Key_Tab);
     p.click(Option2_0);
     p.click(Rescmd);
-    QCOMPARE(name(Text3), QStringLiteral("Average value of resistance 1.000 KOhm, plus or minus "
-                                         "20 %, from .800 to 1.200 KOhm. Standard value (E6). "
-                                         "Cannot be read from the other end."));
+    QCOMPARE(name(Text3), QStringLiteral("Average value of resistance 1.000 KOhm"));
     QCOMPARE(name(Text4), QStringLiteral("Tolerance plus or minus 20 %"));
     QCOMPARE(name(Text1), QStringLiteral("Minimum value of resistance .800 KOhm"));
     QCOMPARE(name(Text2), QStringLiteral("Maximum value of resistance 1.200 KOhm"));
