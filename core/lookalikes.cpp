@@ -18,9 +18,11 @@ void forEachStripe(Visit visit)
 {
     for (BandKind kind : kKinds)
         for (Palette palette : kPalettes)
-            for (int i = 1; i < static_cast<int>(listTexts(kind).size()); ++i)
-                if (const auto entry = lookup(kind, palette, i); entry && entry->text != kNoColour)
-                    visit(entry->text, entry->colour);
+            for (Lists lists : {Lists::Specified, Lists::AllTolerances})
+                for (int i = 1; i < static_cast<int>(listTexts(kind, lists).size()); ++i)
+                    if (const auto entry = lookup(kind, palette, i, lists);
+                        entry && entry->text != kNoColour)
+                        visit(entry->text, entry->colour);
 }
 
 // The digit list comes first, so the digits are in value order; the

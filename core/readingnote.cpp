@@ -1,6 +1,7 @@
 #include "readingnote.h"
 
 #include "eseries.h"
+#include "misreading.h"
 #include "otherend.h"
 #include "resistance.h"
 #include "valuetext.h"
@@ -109,7 +110,7 @@ std::string otherEndLine(std::span<const Colour> bands, std::string_view separat
 std::vector<std::string> ReadingNote::lines() const
 {
     std::vector<std::string> shown;
-    for (const std::string *line : {&standard, &otherEnd})
+    for (const std::string *line : {&standard, &otherEnd, &misread})
         if (!line->empty())
             shown.push_back(*line);
     return shown;
@@ -129,7 +130,7 @@ ReadingNote readingNote(std::span<const Colour> bands, std::string_view decimalS
     if (!reading)
         return {};
     return {standardLine(toDouble(reading->ohms), reading->tolerance, decimalSeparator),
-            otherEndLine(bands, decimalSeparator)};
+            otherEndLine(bands, decimalSeparator), misreadingLine(bands, decimalSeparator)};
 }
 
 ReadingNote readingNote(ResistorType type, std::span<const int> indexes,
@@ -141,7 +142,8 @@ ReadingNote readingNote(ResistorType type, std::span<const int> indexes,
     if (!value)
         return {};
     return {standardLine(toDouble(*value), std::nullopt, decimalSeparator),
-            "Cannot be read from the other end."};
+            "Cannot be read from the other end.",
+            {}};
 }
 
 } // namespace tintora

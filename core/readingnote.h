@@ -23,6 +23,9 @@ struct ReadingNote {
     // reading above is the more likely.", "Reads the same from the other
     // end." or "Cannot be read from the other end."; see otherEndVerdict.
     std::string otherEnd;
+    // Which other standard values a misread colour would give; see
+    // misreadingLine.
+    std::string misread;
 
     // The lines that say something, in the order shown.
     std::vector<std::string> lines() const;
@@ -36,15 +39,16 @@ struct ReadingNote {
 // A value is standard when one of standardSeries(tolerance) holds it, and
 // the nearest values come from all of them: for 2 %, "Not an E48 or E24
 // value: nearest ...". Zero (every digit Black) is "Zero ohms: a link, not
-// an E series value." Both lines are empty for a code that is no code.
+// an E series value." Every line is empty for a code that is no code.
 ReadingNote readingNote(std::span<const Colour> bands, std::string_view decimalSeparator);
 
 // The same for a band code of the window's lists (see bandcode.h). While no
 // tolerance is chosen the value is checked against every series:
 // "Standard value (E6)." naming the narrowest that holds it, or "Not an E
 // series value: nearest ..." over all of them; and it cannot be read from
-// the other end, whose first band is missing. Both lines are empty when a
-// digit or the multiplier band is no colour.
+// the other end, whose first band is missing, nor checked for a misread
+// colour. Every line is empty when a digit or the multiplier band is no
+// colour.
 ReadingNote readingNote(ResistorType type, std::span<const int> indexes,
                         std::string_view decimalSeparator);
 

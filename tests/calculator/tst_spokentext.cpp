@@ -42,7 +42,9 @@ TEST_F(Spoken, everyResultIsHeardWithItsHeadingAndUnit)
     EXPECT_EQ(
         calculationSummary(model),
         "Average value of resistance 4.700 Ohms, plus or minus 5 %, from 4.465 to 4.935 Ohms. "
-        "Standard E24 value. Cannot be read from the other end.");
+        "Standard E24 value. Cannot be read from the other end. Misread colour? Also standard "
+        "are 0.47 Ohms with third band Silver, 47 KOhm with third band Orange and 470 KOhm with "
+        "third band Yellow.");
     EXPECT_EQ(resultPhrase(model, Label8), "");
 }
 
@@ -95,6 +97,14 @@ TEST_F(Spoken, noteLinesAreSpokenWithoutSignsSpeechWouldSpellOut)
          "standard E96 value, the tolerance band stands apart from the others, if unsure, "
          "measure."},
         {"Looks like (in dim light) Red.", "Looks like, in dim light, Red."},
+        // The misread-colour line is written to be said as it is, but for
+        // the sign.
+        {"Misread colour? Also standard are 2 KOhm with first band Red and 75 Ohms \xC2\xB1 0.5 "
+         "% with fourth band Green.",
+         "Misread colour? Also standard are 2 KOhm with first band Red and 75 Ohms plus or minus "
+         "0.5 % with fourth band Green."},
+        {"Misread colour? No similar colour gives a standard value.",
+         "Misread colour? No similar colour gives a standard value."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(spokenLine(c.shown), c.spoken) << c.shown;
@@ -109,7 +119,9 @@ TEST_F(Spoken, theSummaryNamesTheUnitEachFieldIsShownIn)
     model.raise(Rescmd, Event::Click);
     const std::string note = "Standard E48 value. From the other end it reads 22 Ohms plus or "
                              "minus 1 %, an E24 value but not E96, the reading above is the more "
-                             "likely.";
+                             "likely. Misread colour? Also standard are 2 KOhm with first band "
+                             "Red, 3 KOhm with first band Orange and 100 Ohms with third band "
+                             "Brown.";
     // Spoken, the unit agrees with the number.
     EXPECT_EQ(calculationSummary(model), "Average value of resistance 1000.000 Ohms, plus or "
                                          "minus 2 %, from 980.000 to 1020.000 Ohms. " +
@@ -185,8 +197,12 @@ TEST_F(Spoken, theReadingNoteFollowsTheResultsItBelongsTo)
     press(Rescmd);
     EXPECT_EQ(model.text(Label16), "Standard value (E24).\nRead from the other end: 2.1 KOhm ± 2 "
                                    "%, not a standard value: the reading above is the more "
-                                   "likely.");
+                                   "likely.\nMisread colour? Also standard are 120 Ohms with "
+                                   "first band Brown, 2.2 KOhm with third band Red and 22 KOhm "
+                                   "with third band Orange.");
     EXPECT_NE(calculationSummary(model).find(". Standard E24 value. From the other end it reads"),
+              std::string::npos);
+    EXPECT_NE(calculationSummary(model).find(" more likely. Misread colour? Also standard are "),
               std::string::npos);
 
     model.perform(clrcmd);

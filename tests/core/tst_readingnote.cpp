@@ -1,5 +1,7 @@
 #include "readingnote.h"
 
+#include "misreading.h"
+
 #include <gtest/gtest.h>
 
 using namespace tintora;
@@ -231,9 +233,28 @@ TEST(ReadingNote, KnowsTheWholeCode)
         const ReadingNote note = readingNote(c.bands, ".");
         EXPECT_EQ(note.standard, c.standard);
         EXPECT_EQ(note.otherEnd, c.otherEnd);
-        EXPECT_EQ(note.text(),
-                  note.standard.empty() ? std::string() : note.standard + "\n" + note.otherEnd);
+        // The misread line (see tst_misreading) comes last.
+        EXPECT_EQ(note.misread, misreadingLine(c.bands, "."));
+        EXPECT_EQ(note.text(), note.standard.empty()
+                                   ? std::string()
+                                   : note.standard + "\n" + note.otherEnd + "\n" + note.misread);
     }
+}
+
+TEST(ReadingNote, ChecksAMisreadColourOnceTheToleranceIsChosen)
+{
+    const std::vector<int> bands{Brown, Black, Red, GoldTolerance};
+    const ReadingNote note = readingNote(kCarbon, bands, ",");
+    EXPECT_EQ(note.misread, misreadingLine(std::vector<Colour>{Colour::Brown, Colour::Black,
+                                                               Colour::Red, Colour::Gold},
+                                           ","));
+    EXPECT_EQ(note.lines().back(), note.misread);
+    EXPECT_EQ(note.lines().size(), 3u);
+
+    const std::vector<int> untoleranceBands{Brown, Black, Red, NoTolerance};
+    const ReadingNote untoleranced = readingNote(kCarbon, untoleranceBands, ",");
+    EXPECT_EQ(untoleranced.misread, "");
+    EXPECT_EQ(untoleranced.lines().size(), 2u);
 }
 
 TEST(ReadingNote, IsEmptyWithoutDigitsAndMultiplier)
@@ -250,6 +271,7 @@ TEST(ReadingNote, IsEmptyWithoutDigitsAndMultiplier)
         const ReadingNote note = readingNote(c.type, c.bands, ".");
         EXPECT_EQ(note.standard, "");
         EXPECT_EQ(note.otherEnd, "");
+        EXPECT_EQ(note.misread, "");
     }
 }
 

@@ -64,7 +64,8 @@ void CommandLineTest::answersWithoutAWindow_data()
     QTest::newRow("-v") << QStringList{"-v"} << true << 0 << "tintora " TINTORA_VERSION "\n"
                         << "";
     QTest::newRow("Qt's own option before --version")
-        << QStringList{"-platform", "offscreen", "--version"} << false << 0 << "tintora " TINTORA_VERSION "\n"
+        << QStringList{"-platform", "offscreen", "--version"} << false << 0
+        << "tintora " TINTORA_VERSION "\n"
         << "";
     QTest::newRow("an unknown option")
         << QStringList{"--frobnicate"} << true << 2 << ""
@@ -125,6 +126,8 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: 4.465 to 4.935 KOhm\n"
            "Standard value (E24).\n"
            "Cannot be read from the other end.\n"
+           "Misread colour? Also standard are 470 Ohms with third band Brown, 47 KOhm with third "
+           "band Orange and 4.7 MOhm with third band Green.\n"
         << "";
     QTest::newRow("220 Ohms that reads 2.1 KOhm from the other end, any case and spaces")
         << QStringList{"--bands", "Red, RED ,brown,red"} << "C.UTF-8" << 0
@@ -133,7 +136,10 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: 215.600 to 224.400 Ohms\n"
            "Standard value (E24).\n"
            "Read from the other end: 2.1 KOhm " +
-               pm + " 2 %, not a standard value: the reading above is the more likely.\n"
+               pm +
+               " 2 %, not a standard value: the reading above is the more likely.\n"
+               "Misread colour? Also standard are 120 Ohms with first band Brown, 2.2 KOhm with "
+               "third band Red and 22 KOhm with third band Orange.\n"
         << "";
     QTest::newRow("2.1 KOhm in a comma locale, an E24 value the other way")
         << QStringList{"--bands", "red,brown,red,red"} << "de_DE.UTF-8" << 0
@@ -142,7 +148,10 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: 2,058 to 2,142 KOhm\n"
            "Not an E48 or E24 value: nearest 2,05 and 2,15 KOhm.\n"
            "Read from the other end: 220 Ohms " +
-               pm + " 2 %, an E24 value but not E48: more likely than the reading above.\n"
+               pm +
+               " 2 %, an E24 value but not E48: more likely than the reading above.\n"
+               "Misread colour? Also standard are 2,2 KOhm with second band Red, 1,1 KOhm with "
+               "first band Brown and 5,1 KOhm with first band Green.\n"
         << "";
     QTest::newRow("1 KOhm at 1 %, the metal film resistor most sold")
         << QStringList{"--bands", "brown,black,black,brown,brown"} << "C.UTF-8" << 0
@@ -154,6 +163,8 @@ void CommandLineTest::answersBandsAndValues_data()
                pm +
                " 1 %, also a standard value (E96): the tolerance band stands apart from the "
                "others; if unsure, measure.\n"
+               "Misread colour? Also standard are 2 KOhm with first band Red, 3 KOhm with first "
+               "band Orange and 10 KOhm with fourth band Red.\n"
         << "";
     QTest::newRow("10 KOhm at 2 %, which reads 220 Ohms at 1 % the other way")
         << QStringList{"--bands", "brown,black,black,red,red"} << "C.UTF-8" << 0
@@ -162,7 +173,10 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: 9.800 to 10.200 KOhm\n"
            "Standard value (E48).\n"
            "Read from the other end: 220 Ohms " +
-               pm + " 1 %, an E24 value but not E96: the reading above is the more likely.\n"
+               pm +
+               " 1 %, an E24 value but not E96: the reading above is the more likely.\n"
+               "Misread colour? Also standard are 20 KOhm with first band Red, 30 KOhm with first "
+               "band Orange and 1 KOhm with fourth band Brown.\n"
         << "";
     QTest::newRow("220 Ohms at 1 %, which reads 10 KOhm at 2 % the other way")
         << QStringList{"--bands", "red,red,black,black,brown"} << "C.UTF-8" << 0
@@ -171,7 +185,11 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: 217.800 to 222.200 Ohms\n"
            "Standard value (E24).\n"
            "Read from the other end: 10 KOhm " +
-               pm + " 2 %, a standard value (E48): more likely than the reading above.\n"
+               pm +
+               " 2 %, a standard value (E48): more likely than the reading above.\n"
+               "Misread colour? Also standard are 210 Ohms with second band Brown, 120 Ohms with "
+               "first band Brown and 220 Ohms " +
+               pm + " 2 % with fifth band Red.\n"
         << "";
     QTest::newRow("three bands, 4.7 KOhm at 20 %")
         << QStringList{"--bands", "yellow,violet,red"} << "C.UTF-8" << 0
@@ -180,7 +198,10 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: 3.760 to 5.640 KOhm\n"
            "Standard value (E6).\n"
            "Read from the other end: 270 KOhm " +
-               pm + " 20 %, not a standard value: the reading above is the more likely.\n"
+               pm +
+               " 20 %, not a standard value: the reading above is the more likely.\n"
+               "Misread colour? Also standard are 470 Ohms with third band Brown, 47 KOhm with "
+               "third band Orange and 4.7 MOhm with third band Green.\n"
         << "";
     QTest::newRow("six bands, grey spelt gray, the temperature coefficient")
         << QStringList{"--bands", "gray,red,black,brown,violet,brown"} << "C.UTF-8" << 0
@@ -190,7 +211,10 @@ void CommandLineTest::answersBandsAndValues_data()
            "Temperature coefficient: 100 ppm/K\n"
            "Standard value (E24).\n"
            "Read from the other end: 171 Ohms " +
-               pm + " 2 %, 1 ppm/K, not a standard value: the reading above is the more likely.\n"
+               pm +
+               " 2 %, 1 ppm/K, not a standard value: the reading above is the more likely.\n"
+               "Misread colour? Also standard are 9.2 KOhm with first band White, 82 KOhm with "
+               "fourth band Red and 820 KOhm with fourth band Orange.\n"
         << "";
     QTest::newRow("a Pink multiplier, 0.5 % in a comma locale")
         << QStringList{"--bands", "yellow,violet,black,pink,green"} << "de_DE.UTF-8" << 0
@@ -199,6 +223,8 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: ,468 to ,472 Ohms\n"
            "Standard value (E192).\n"
            "Cannot be read from the other end.\n"
+           "Misread colour? Also standard are 0,37 Ohms with first band Orange, 0,47 Ohms " +
+               pm + " 5 % with fifth band Gold and 0,47 Ohms " + pm + " 2 % with fifth band Red.\n"
         << "";
     QTest::newRow("metal film, no colour, mega-ohms above")
         << QStringList{"--bands", "white,white,white,white,no colour"} << "C.UTF-8" << 0
@@ -207,6 +233,7 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: 799200.000 to 1198800.000 MOhm\n"
            "Not an E6 value: nearest 680000 and 1000000 MOhm.\n"
            "Cannot be read from the other end.\n"
+           "Misread colour? No similar colour gives a standard value.\n"
         << "";
     QTest::newRow("one ohm is singular")
         << QStringList{"--bands", "white,green,silver,gold"} << "C.UTF-8" << 0
@@ -215,6 +242,7 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: .903 to .998 Ohms\n"
            "Not an E24 value: nearest 0.91 and 1 Ohm.\n"
            "Cannot be read from the other end.\n"
+           "Misread colour? Also standard is 0.91 Ohms with second band Brown.\n"
         << "";
     QTest::newRow("0.47 Ohms on a silver multiplier")
         << QStringList{"--bands", "yellow,violet,silver,silver"} << "C.UTF-8" << 0
@@ -223,6 +251,8 @@ void CommandLineTest::answersBandsAndValues_data()
            "Range: .423 to .517 Ohms\n"
            "Standard value (E12).\n"
            "Cannot be read from the other end.\n"
+           "Misread colour? Also standard are 4.7 Ohms with third band Gold, 470 KOhm with third "
+           "band Yellow and 4700 MOhm with third band Grey.\n"
         << "";
 
     // Every refusal: one line on standard error, the program's name first
