@@ -172,6 +172,13 @@ int digitCount(int bandCount)
     return static_cast<int>(std::ranges::count(bandRoles(bandCount), BandRole::Digit));
 }
 
+std::string_view bandOrdinal(std::size_t band)
+{
+    constexpr std::array<std::string_view, kMostBands> ordinals{"first",  "second", "third",
+                                                                "fourth", "fifth",  "sixth"};
+    return band < ordinals.size() ? ordinals[band] : std::string_view();
+}
+
 bool fitsRole(Colour colour, BandRole role)
 {
     const ColourMeaning &m = meaning(colour);

@@ -95,6 +95,9 @@ std::span<const BandRole> bandRoles(int bandCount);
 
 int digitCount(int bandCount);
 
+// A band's place as a sentence names it: "first" for 0 to "sixth" for 5.
+std::string_view bandOrdinal(std::size_t band);
+
 // True when the colour has a meaning in that role. No Color is a
 // tolerance, of 20 %, only in a tolerance band of its own.
 bool fitsRole(Colour colour, BandRole role);

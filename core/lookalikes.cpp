@@ -1,8 +1,9 @@
 #include "lookalikes.h"
 
+#include "valuetext.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <map>
 
@@ -69,17 +70,14 @@ std::map<std::string_view, std::vector<LookAlike>> computeTable()
     return table;
 }
 
-// One decimal, none when it is zero: "0.9", "12".
+// One decimal: "0.9", "3.0".
 std::string difference(double value, std::string_view separator)
 {
     char digits[32];
-    const double tenths = std::round(value * 10.0) / 10.0;
-    const auto end = std::to_chars(digits, digits + sizeof digits, tenths, std::chars_format::fixed,
-                                   tenths == std::floor(tenths) ? 0 : 1)
-                         .ptr;
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
     std::string text(digits, end);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, separator);
+    text.replace(text.find('.'), 1, separator);
     return text;
 }
 
@@ -126,7 +124,7 @@ std::optional<std::vector<std::string>> lookAlikeReport(std::string_view colour,
     if (std::find(colours.begin(), colours.end(), colour) == colours.end())
         return std::nullopt;
     const std::string name(colour);
-    const std::string threshold = difference(kLookAlikeThreshold, decimalSeparator);
+    const std::string threshold = shortText(kLookAlikeThreshold, decimalSeparator);
     const auto alikes = lookAlikes(colour);
     if (alikes.empty())
         return std::vector<std::string>{

@@ -6,14 +6,10 @@
 #include "valuetext.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tintora {
 namespace {
-
-constexpr std::array<std::string_view, kMostBands> kOrdinals{"first",  "second", "third",
-                                                             "fourth", "fifth",  "sixth"};
 
 bool sameSeries(double tolerance, double other)
 {
@@ -107,7 +103,7 @@ std::string misreadingLine(std::span<const Colour> bands, std::string_view decim
         line += ohmsText(toDouble(m.reading.ohms), decimalSeparator);
         if (m.reading.tolerance != reading->tolerance)
             line += " \xC2\xB1 " + *toleranceText(m.reading.tolerance, decimalSeparator) + " %";
-        line += " with " + std::string(kOrdinals[m.band]) + " band " +
+        line += " with " + std::string(bandOrdinal(m.band)) + " band " +
                 std::string(meaning(m.colour).name);
     }
     return line + ".";

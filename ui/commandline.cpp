@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "colourcode.h"
+#include "lookalikes.h"
 #include "resultwords.h"
 #include "valuereader.h"
 
@@ -134,19 +135,37 @@ int printBands(const QString &colours)
         return refuse(QStringLiteral("--bands takes three to six colours separated by commas, "
                                      "first band first, not %1")
                           .arg(names.size()));
-    const std::array<const char *, 6> ordinals{"first",  "second", "third",
-                                               "fourth", "fifth",  "sixth"};
     std::vector<Colour> bands;
     for (std::size_t i = 0; i < roles.size(); ++i) {
         const QString name = names[static_cast<qsizetype>(i)].trimmed();
         const auto colour = colourNamed(name.toStdString());
         if (!colour || !fitsRole(*colour, roles[i]))
             return refuse(QStringLiteral("--bands: the %1 band is %2 and cannot be %3")
-                              .arg(QLatin1String(ordinals[i]), roleName(roles[i]), quoted(name)));
+                              .arg(fromUtf8(bandOrdinal(i)), roleName(roles[i]), quoted(name)));
         bands.push_back(*colour);
     }
 
     print(stdout, lines(codeReport(bands, decimalSeparator())));
+    return 0;
+}
+
+// The colours a band of this colour may be taken for, or why there are
+// none to tell.
+int printLookAlikes(const QString &colour)
+{
+    const auto named = colourNamed(colour.toStdString());
+    const auto report =
+        named ? lookAlikeReport(meaning(*named).name, decimalSeparator()) : std::nullopt;
+    if (!report) {
+        QStringList names;
+        for (std::string_view c : bandColours())
+            names.append(fromUtf8(c));
+        const QString last = names.takeLast();
+        return refuse(QStringLiteral("--look-alikes takes a colour a band is painted in, %1 or "
+                                     "%2, not %3")
+                          .arg(names.join(QStringLiteral(", ")), last, quoted(colour)));
+    }
+    print(stdout, lines(*report));
     return 0;
 }
 
@@ -223,7 +242,8 @@ std::optional<int> handleCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Reads the value of a fixed resistor from its colour bands: pick the colour of\n"
         "each band, and Tintora shows the nominal value, the tolerance and the range.\n"
-        "With --bands or --value it answers on the command line, without a window.\n"
+        "With --bands, --value or --look-alikes it answers on the command line, without a\n"
+        "window.\n"
         "Qt's own options, such as -platform and -style, are accepted too (--help-all)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -247,7 +267,13 @@ std::optional<int> handleCommandLine(const QStringList &arguments)
         QStringLiteral("The tolerance in per cent for --value: %1; 5 by default.")
             .arg(toleranceChoices(".")),
         QStringLiteral("percent"));
-    parser.addOptions({bands, value, tolerance});
+    const QCommandLineOption lookAlikes(
+        QStringLiteral("look-alikes"),
+        QStringLiteral("Print the colours a band of this colour may be taken for, with each way "
+                       "of seeing that makes them alike (protanopia, deuteranopia, tritanopia, "
+                       "warm light) and how far apart they then look."),
+        QStringLiteral("colour"));
+    parser.addOptions({bands, value, tolerance, lookAlikes});
     for (const QtOption &o : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(o.name));
         if (o.value)
@@ -261,7 +287,7 @@ std::optional<int> handleCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("unexpected argument %1")
                           .arg(quoted(parser.positionalArguments().constFirst())));
-    for (const QCommandLineOption &option : {bands, value, tolerance})
+    for (const QCommandLineOption &option : {bands, value, tolerance, lookAlikes})
         if (parser.values(option).size() > 1)
             return refuse(
                 QStringLiteral("--%1 is given more than once").arg(option.names().constFirst()));
@@ -278,12 +304,14 @@ std::optional<int> handleCommandLine(const QStringList &arguments)
                                                     QCoreApplication::applicationVersion()));
         return 0;
     }
-    if (parser.isSet(bands) && parser.isSet(value))
-        return refuse(QStringLiteral("--bands and --value go one at a time"));
+    if (parser.isSet(bands) + parser.isSet(value) + parser.isSet(lookAlikes) > 1)
+        return refuse(QStringLiteral("--bands, --value and --look-alikes go one at a time"));
     if (parser.isSet(tolerance) && !parser.isSet(value))
         return refuse(QStringLiteral("--tolerance goes with --value"));
     if (parser.isSet(bands))
         return printBands(parser.value(bands));
+    if (parser.isSet(lookAlikes))
+        return printLookAlikes(parser.value(lookAlikes));
     if (parser.isSet(value))
         return printValue(parser.value(value),
                           parser.isSet(tolerance) ? parser.value(tolerance) : QStringLiteral("5"));

@@ -100,8 +100,8 @@ void CommandLineTest::answersWithoutAWindow()
     QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
     QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
     if (out == QLatin1String("Usage: ")) {
-        for (const char *option :
-             {"--version", "--bands <colours>", "--value <value>", "--tolerance <percent>"})
+        for (const char *option : {"--version", "--bands <colours>", "--value <value>",
+                                   "--tolerance <percent>", "--look-alikes <colour>"})
             QVERIFY2(stdOut.contains(QLatin1String(option)), option);
         QVERIFY(stdOut.contains(QLatin1String("colour bands")));
         // Qt's options are listed by --help-all only.
@@ -356,7 +356,43 @@ void CommandLineTest::answersBandsAndValues_data()
                                        << refusal("--tolerance goes with --value");
     QTest::newRow("both questions at once")
         << QStringList{"--value", "1k", "--bands", "brown,black,red,gold"} << "C.UTF-8" << 2 << ""
-        << refusal("--bands and --value go one at a time");
+        << refusal("--bands, --value and --look-alikes go one at a time");
+    QTest::newRow("the look-alikes with a question of another kind")
+        << QStringList{"--look-alikes", "red", "--bands", "brown,black,red,gold"} << "C.UTF-8" << 2
+        << "" << refusal("--bands, --value and --look-alikes go one at a time");
+
+    // The colours a band may be taken for, with the viewing that does it
+    // and how far apart the stripes then look.
+    QTest::newRow("the look-alikes of red, any case")
+        << QStringList{"--look-alikes", "RED"} << "C.UTF-8" << 0
+        << "Look-alikes of Red, by CIEDE2000 between their closest stripes, under 12:\n"
+           "Orange: deuteranopia 0.9, tritanopia 6.5, warm light 8.4, protanopia 8.9\n"
+           "Brown: protanopia 2.4, deuteranopia 10.2\n"
+           "Green: deuteranopia 2.7\n"
+        << "";
+    QTest::newRow("grey spelt gray, in a comma locale")
+        << QStringList{"--look-alikes", " gray"} << "de_DE.UTF-8" << 0
+        << "Look-alikes of Grey, by CIEDE2000 between their closest stripes, under 12:\n"
+           "Silver: deuteranopia 0,9, protanopia 1,2, warm light 3,0, tritanopia 6,2\n"
+           "White: deuteranopia 7,5, warm light 7,9, protanopia 8,3, tritanopia 9,1\n"
+           "Yellow: tritanopia 11,2\n"
+        << "";
+    QTest::newRow("black has none")
+        << QStringList{"--look-alikes", "black"} << "C.UTF-8" << 0
+        << "Black has no look-alike: no stripe of another colour comes within CIEDE2000 12 of "
+           "its own in any viewing.\n"
+        << "";
+    const QString painted = QStringLiteral("--look-alikes takes a colour a band is painted in, "
+                                           "Black, Brown, Red, Orange, Yellow, Green, Blue, "
+                                           "Violet, Grey, White, Gold or Silver, not %1");
+    QTest::newRow("pink is painted on no stripe")
+        << QStringList{"--look-alikes", "pink"} << "C.UTF-8" << 2 << ""
+        << refusal(painted.arg("'pink'"));
+    QTest::newRow("no colour is no band to see")
+        << QStringList{"--look-alikes", "no colour"} << "C.UTF-8" << 2 << ""
+        << refusal(painted.arg("'no colour'"));
+    QTest::newRow("a colour of no band") << QStringList{"--look-alikes", "purple"} << "C.UTF-8" << 2
+                                         << "" << refusal(painted.arg("'purple'"));
 }
 
 void CommandLineTest::answersBandsAndValues()
