@@ -98,11 +98,18 @@ void MainWindow::buildDrawing()
 
 void MainWindow::buildResults()
 {
-    // The reading note lies on the board under the leads, clear of them and
-    // of the stripes and the frame.
-    auto *note = add(Label16, label(this, {}, twipRect(300, 2850, 4335, 585), FontRole::Regular));
-    note->setWordWrap(true);
-    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The reading note lies on the board wherever the drawing leaves it
+    // room, clear of the leads, the body and the frame: between the leads
+    // under the body and under the leads, and above the body for what does
+    // not fit there. As a label it lies under the body and the stripes.
+    const QRect place = twipRect(300, 555, 4335, 2895);
+    const auto local = [&](const QRect &area) { return area.translated(-place.topLeft()); };
+    auto *note = add(Label16, new NoteLabel(this, {local(twipRect(300, 555, 4335, 840))},
+                                            {local(twipRect(780, 2220, 3360, 630)),
+                                             local(twipRect(300, 2850, 4335, 600))}));
+    note->setGeometry(place);
+    note->setFont(uiFont(FontRole::Regular));
+    note->stackUnder(widget(Picture1));
     QPalette notePalette = note->palette();
     notePalette.setColor(QPalette::WindowText,
                          legibleOn(systemColour(palette(), SystemColour::WindowText), kBoard));

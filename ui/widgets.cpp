@@ -7,7 +7,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTextLayout>
 
+#include <memory>
 #include <utility>
 
 namespace tintora::ui {
@@ -55,7 +57,110 @@ bool passedOnAccessKey(QKeyEvent *event)
     return true;
 }
 
+// Where the lines of a note go: one QTextLayout per paragraph.
+struct FlowedText {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    bool fits = true;
+};
+
+// The place of each line the areas hold, top to bottom.
+std::vector<QRectF> linePlaces(const std::vector<QRect> &areas, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    std::vector<QRectF> places;
+    for (const QRect &area : areas)
+        for (qreal y = area.top(); y + metrics.height() <= area.top() + area.height();
+             y += metrics.lineSpacing())
+            places.emplace_back(area.left(), y, area.width(), metrics.height());
+    return places;
+}
+
+// The paragraphs laid out line after line from a line place on, added to
+// `flowed`; false when a line finds no place or does not fit its width.
+bool flowFrom(const QStringList &paragraphs, const QFont &font, const std::vector<QRectF> &places,
+              std::size_t next, FlowedText &flowed)
+{
+    bool fits = true;
+    for (const QString &paragraph : paragraphs) {
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            if (next >= places.size()) {
+                // No room: the line is left off, out of sight.
+                fits = false;
+                line.setLineWidth(places.empty() ? 0 : places.back().width());
+                line.setPosition(QPointF(0, -1e6));
+                continue;
+            }
+            line.setLineWidth(places[next].width());
+            fits = fits && line.naturalTextWidth() <= places[next].width();
+            line.setPosition(places[next].topLeft());
+            ++next;
+        }
+        layout->endLayout();
+        flowed.paragraphs.push_back(std::move(layout));
+    }
+    return fits;
+}
+
+// As low as they go: from the last line place that still holds them all.
+bool flowLow(const QStringList &paragraphs, const QFont &font, const std::vector<QRectF> &places,
+             FlowedText &flowed)
+{
+    for (std::size_t first = places.size(); first-- > 0;) {
+        FlowedText trial;
+        if (flowFrom(paragraphs, font, places, first, trial)) {
+            for (auto &layout : trial.paragraphs)
+                flowed.paragraphs.push_back(std::move(layout));
+            return true;
+        }
+    }
+    return paragraphs.isEmpty() || flowFrom(paragraphs, font, places, 0, flowed);
+}
+
+// The note's paragraphs under the drawing, as low as they go; those that do
+// not fit there, the last first, above it from its top.
+FlowedText flowNote(const QString &text, const QFont &font, const std::vector<QRect> &above,
+                    const std::vector<QRect> &below)
+{
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    const std::vector<QRectF> abovePlaces = linePlaces(above, font);
+    const std::vector<QRectF> belowPlaces = linePlaces(below, font);
+    for (qsizetype under = paragraphs.size(); under >= 0; --under) {
+        FlowedText flowed;
+        const bool fits = flowLow(paragraphs.first(under), font, belowPlaces, flowed) &&
+                          flowFrom(paragraphs.sliced(under), font, abovePlaces, 0, flowed);
+        if (fits || under == 0) {
+            flowed.fits = fits;
+            return flowed;
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+NoteLabel::NoteLabel(QWidget *parent, std::vector<QRect> above, std::vector<QRect> below)
+    : QLabel(parent), m_above(std::move(above)), m_below(std::move(below))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool NoteLabel::fits(const QString &text) const
+{
+    return flowNote(text, font(), m_above, m_below).fits;
+}
+
+void NoteLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    for (const auto &paragraph : flowNote(text(), font(), m_above, m_below).paragraphs)
+        paragraph->draw(&painter, QPointF(0, 0));
+}
 
 ColourBox::ColourBox(QWidget *parent, Qt::FocusPolicy focus) : QWidget(parent)
 {

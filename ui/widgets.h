@@ -2,11 +2,13 @@
 
 // The few widget kinds the windows need beyond Qt's own.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace tintora::ui {
 
@@ -114,6 +116,30 @@ class OptionGroup final : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
+};
+
+// The reading note on the resistor's board: a label whose lines flow
+// through the parts of the board that the drawing leaves free, given top
+// to bottom as rectangles in the label's own coordinates. Each paragraph
+// (a line of the text) starts on a line of its own. The note lies under
+// the drawing, as low as it goes; the paragraphs that do not fit there,
+// the last ones, go above the drawing. It takes no mouse press: the board
+// under it answers, as it does while the note is hidden.
+class NoteLabel final : public QLabel {
+    Q_OBJECT
+public:
+    NoteLabel(QWidget *parent, std::vector<QRect> above, std::vector<QRect> below);
+
+    // True when every line of this text finds a place, with the label's
+    // font.
+    bool fits(const QString &text) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<QRect> m_above;
+    std::vector<QRect> m_below;
 };
 
 // Says a sentence to a screen reader without moving the focus: a

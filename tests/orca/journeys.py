@@ -49,6 +49,13 @@ ALL_TOLERANCES = r"All Tolerance Colou?rs"
 TOLERANCE_1 = r"(plus or minus|±|\+ ?/ ?-)\W*1 ?(%|per ?cent)"
 RANGE_1K_1 = r"from\W*0?\.990\W+(KOhm\W+)?to\W+1\.010 ?KOhm"
 NOTE_E96 = r"Standard value\W*\(?E ?96\)?"
+# 1 kOhm, 5 %, in KOhm: Brown, Black, Red, Gold, whose note names the
+# standard values a misread colour would give, heard after the result,
+# and nothing of it read out as punctuation.
+AVERAGE_1K_5 = r"Average value of resistance\D{0,40}1\.000 ?KOhm"
+MISREAD_1K_5 = (r"Misread colou?r\W+Also standard are 2 ?KOhm with first band Red\W+"
+                r"3 ?KOhm with first band Orange and 100 Ohms with third band Brown")
+MISREAD_READ_OUT = r"Misread colou?r[^.]*[()\[\]{}:;\"-]"
 
 # Why a Resistance command did not compute: one short sentence.
 # Every band picked, but the focus still in the last list.
@@ -84,6 +91,8 @@ RESULT_1K_1 = Heard(AVERAGE_1K, TOLERANCE_1, RANGE_1K_1, together=True,
 
 # --- Preambles --------------------------------------------------------------
 
+# Brown, Black, Red, Gold; the focus stays in the fourth list.
+CARBON_1K_BANDS = ["Down*2 Tab Down Tab Down*3 Tab Down*2"]
 # Yellow, Violet, Red, Gold; the focus stays in the fourth list.
 CARBON_4K7_BANDS = ["Down*5 Tab Down*8 Tab Down*3 Tab Down*2"]
 # From the last band list into the unit group, Kilo Ohms chosen.
@@ -148,6 +157,12 @@ JOURNEYS = [
         Press("Down", Heard(r"\bBrown\b")),
         Seek("Tab", RADIO, 14), "Down space",
         Press("alt+r", RESULT_1K_1, Heard(NOTE_E96))]),
+    Journey("a misread colour's standard values are heard with the result", (),
+            CARBON_1K_BANDS + KILO_OHMS + [
+                Press("alt+r", Heard(AVERAGE_1K_5, MISREAD_1K_5, together=True,
+                                     what="the result and the misread line in one utterance: "
+                                     "%r, %r" % (AVERAGE_1K_5, MISREAD_1K_5)),
+                      NotHeard(MISREAD_READ_OUT))]),
     Journey("each result field whole by Tab, Shift+Tab and where am I", (), COMPUTED_4K7 + [
         Press("KP_Enter", Heard(AVERAGE_4K7), WHOLE_4K7),
         Press("Tab", Heard(TOLERANCE_FIELD_5)),

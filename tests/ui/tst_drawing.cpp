@@ -1,15 +1,18 @@
 // The resistor's drawing stays whole at every scale a desktop may set:
 // every line of the frame, the board's border, the leads and the body's
-// outline shows at its width where it belongs, the stripes fill the body's
-// height, and a stripe's outline lies on the stripe's own edge. Qt reads
-// QT_SCALE_FACTOR once, at start, so each scale is checked by this program
-// run again in a process of its own.
+// outline shows at its width where it belongs, also under the longest
+// reading note, the stripes fill the body's height, a stripe's outline
+// lies on the stripe's own edge, and every reading note fits the board.
+// Qt reads QT_SCALE_FACTOR once, at start, so each scale is checked by
+// this program run again in a process of its own.
 
+#include "readingnote.h"
 #include "theme.h"
 #include "uitesting.h"
 
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tintora;
@@ -95,14 +98,70 @@ QString colourName(const QColor &c)
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-// The drawing in metal film mode, so that all five stripes show.
+// The reading note of every code of both types, with every tolerance
+// colour the window offers: the longest of them by each line and whole,
+// which are the ones that might not fit.
+std::vector<std::string> findLongestNotes()
+{
+    std::vector<std::array<std::string, 4>> notes;
+    const int tolerances = int(listTexts(BandKind::Tolerance, Lists::AllTolerances).size());
+    for (ResistorType type : {ResistorType::CarbonFilm, ResistorType::MetalFilm}) {
+        const int digits = type == ResistorType::CarbonFilm ? 2 : 3;
+        std::vector<int> code(std::size_t(digits) + 2);
+        const auto next = [&] { // the next code, odometer-wise; false after the last
+            for (std::size_t i = code.size(); i-- > 0;) {
+                const int last = i == code.size() - 1   ? tolerances - 1
+                                 : i == code.size() - 2 ? 12
+                                                        : 10;
+                if (++code[i] <= last)
+                    return true;
+                code[i] = 1;
+            }
+            return false;
+        };
+        std::fill(code.begin(), code.end(), 1);
+        do {
+            const ReadingNote note = readingNote(type, code, ".");
+            notes.push_back({note.standard, note.otherEnd, note.misread, note.text()});
+        } while (next());
+    }
+    std::vector<std::string> longest;
+    for (std::size_t part = 0; part < 4; ++part) {
+        std::partial_sort(
+            notes.begin(), notes.begin() + 20, notes.end(),
+            [&](const auto &x, const auto &y) { return x[part].size() > y[part].size(); });
+        for (std::size_t i = 0; i < 20; ++i)
+            longest.push_back(notes[i][3]);
+    }
+    return longest;
+}
+
+const std::vector<std::string> &longestNotes()
+{
+    static const std::vector<std::string> notes = findLongestNotes();
+    return notes;
+}
+
+const std::string &longestNote()
+{
+    const auto &notes = longestNotes();
+    return *std::max_element(notes.begin(), notes.end(),
+                             [](const auto &x, const auto &y) { return x.size() < y.size(); });
+}
+
+// The drawing in metal film mode, so that all five stripes show; with a
+// note, the longest one shows on the board.
 class Drawing {
 public:
-    Drawing()
+    explicit Drawing(bool withNote = false)
     {
         p.model().perform(mnu5b);
         for (const StripeColour &s : kStripes)
             p.model().setColour(s.stripe, s.colour);
+        if (withNote) {
+            p.model().setText(Label16, longestNote());
+            p.model().setVisible(Label16, true);
+        }
         p.main().setFocus(Qt::OtherFocusReason);
         if (QWidget *focused = QApplication::focusWidget())
             focused->clearFocus(); // no focus ring on the body or a stripe
@@ -135,6 +194,7 @@ private slots:
     void everyLineShowsAtItsWidth_data();
     void everyLineShowsAtItsWidth();
     void everyStripeFillsTheBodyWithItsOutlineOnItsEdge();
+    void everyReadingNoteFitsTheBoard();
 };
 
 void DrawingTest::theDrawingIsWholeAtEveryScale_data()
@@ -157,7 +217,8 @@ void DrawingTest::theDrawingIsWholeAtEveryScale()
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(QCoreApplication::applicationFilePath(),
               {QStringLiteral("everyLineShowsAtItsWidth"),
-               QStringLiteral("everyStripeFillsTheBodyWithItsOutlineOnItsEdge")});
+               QStringLiteral("everyStripeFillsTheBodyWithItsOutlineOnItsEdge"),
+               QStringLiteral("everyReadingNoteFitsTheBoard")});
     QVERIFY(run.waitForStarted());
     QVERIFY2(run.waitForFinished(120000), "the run at this scale did not finish in time");
     const QByteArray output = run.readAll();
@@ -167,15 +228,21 @@ void DrawingTest::theDrawingIsWholeAtEveryScale()
 void DrawingTest::everyLineShowsAtItsWidth_data()
 {
     QTest::addColumn<int>("strip");
-    for (int i = 0; i < int(std::size(kStrips)); ++i)
-        QTest::newRow(kStrips[i].what) << i;
+    QTest::addColumn<bool>("withNote");
+    for (int i = 0; i < int(std::size(kStrips)); ++i) {
+        QTest::newRow(kStrips[i].what) << i << false;
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1, under the longest note").arg(QLatin1String(kStrips[i].what))))
+            << i << true;
+    }
 }
 
 void DrawingTest::everyLineShowsAtItsWidth()
 {
     QFETCH(int, strip);
+    QFETCH(bool, withNote);
     const Strip &s = kStrips[strip];
-    Drawing d;
+    Drawing d(withNote);
     QCOMPARE(d.scale, scaleOfThisRun());
     const QPalette &palette = d.p.main().palette();
     const QColor board(255, 255, 192);
@@ -200,10 +267,11 @@ void DrawingTest::everyLineShowsAtItsWidth()
     const bool across = s.runs == Qt::Horizontal;
     // Lines lie under every widget: read them, and the pixels beside them,
     // where no widget does (the title, the stripes on the body), but for
-    // the body, whose outline they are.
+    // the body, whose outline they are, and the note, which must leave
+    // them alone.
     std::vector<QRect> over;
     for (QWidget *w : d.p.main().findChildren<QWidget *>())
-        if (w->isVisible() && w != d.p.w(Picture1))
+        if (w->isVisible() && w != d.p.w(Picture1) && w != d.p.w(Label16))
             over.push_back(deviceRect(d.logicalPlace(w), d.scale));
     auto covered = [&](int along) {
         for (const int k : {first - 1, (first + last) / 2, last + 1}) {
@@ -289,6 +357,36 @@ void DrawingTest::everyStripeFillsTheBodyWithItsOutlineOnItsEdge()
     }
     // Both kinds were read.
     QVERIFY(outlined > 0 && outlined < int(std::size(kStripes)));
+}
+
+void DrawingTest::everyReadingNoteFitsTheBoard()
+{
+    Program p;
+    const auto *note = qobject_cast<const NoteLabel *>(p.w(Label16));
+    QVERIFY(note);
+    for (const std::string &text : longestNotes())
+        QVERIFY2(note->fits(QString::fromStdString(text)), text.c_str());
+    // The check can fail: a note too long for the board does not fit.
+    QVERIFY(!note->fits(QString::fromStdString(longestNote() + '\n' + longestNote())));
+
+    // A short note is written under the drawing only; a long one also
+    // above it, between the board's top and the body (which begins at 94
+    // with its outline).
+    const auto inked = [&](const std::string &text, int top, int bottom) {
+        p.model().setText(Label16, text);
+        p.model().setVisible(Label16, true);
+        const QImage shot = p.main().grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        int count = 0;
+        for (int y = onDevice(top, scale); y < onDevice(bottom, scale); ++y)
+            for (int x = onDevice(20, scale); x < onDevice(309, scale); ++x)
+                count += shot.pixelColor(x, y) != QColor(255, 255, 192);
+        return count;
+    };
+    const std::string shortNote = "Standard value (E24).\nCannot be read from the other end.";
+    QVERIFY(inked(shortNote, 186, 230) > 0);
+    QCOMPARE(inked(shortNote, 36, 90), 0);
+    QVERIFY(inked(longestNote(), 36, 90) > 0);
 }
 
 QTEST_MAIN(DrawingTest)
