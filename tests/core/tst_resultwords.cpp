@@ -57,7 +57,9 @@ TEST(ResultWords, ReportsOfACodeAndOfAValue)
             "Average value: 22.000 KOhm", "Tolerance: 1 %", "Range: 21.780 to 22.220 KOhm",
             "Temperature coefficient: 50 ppm/K", "Standard value (E24).",
             "Read from the other end: 212 Ohms \xC2\xB1 2 %, 50 ppm/K, not a standard value: "
-            "the reading above is the more likely."}));
+            "the reading above is the more likely.",
+            "Misread colour? Also standard are 21 KOhm with second band Brown, 12 KOhm with first "
+            "band Brown and 2.2 KOhm with fourth band Brown."}));
     EXPECT_TRUE(codeReport(std::vector<Colour>{C::Gold, C::Red, C::Red}, ".").empty());
     EXPECT_EQ(valueReport(4750, C::Brown, "."),
               (std::vector<std::string>{"4 bands: 4.75 KOhm needs three digits",
