@@ -48,7 +48,8 @@ RANGE_1K = r"from\W*0?\.980\W+(KOhm\W+)?to\W+1\.020 ?KOhm"
 ALL_TOLERANCES = r"All Tolerance Colou?rs"
 TOLERANCE_1 = r"(plus or minus|±|\+ ?/ ?-)\W*1 ?(%|per ?cent)"
 RANGE_1K_1 = r"from\W*0?\.990\W+(KOhm\W+)?to\W+1\.010 ?KOhm"
-NOTE_E96 = r"Standard value\W*\(?E ?96\)?"
+# As the window writes it ("Standard value (E96).") or as speech says it.
+NOTE_E96 = r"Standard (value\W*\(?E ?96\)?|E ?96 value)"
 # 1 kOhm, 5 %, in KOhm: Brown, Black, Red, Gold, whose note names the
 # standard values a misread colour would give, heard after the result,
 # and nothing of it read out as punctuation.
