@@ -34,9 +34,11 @@ sanitize:
 bench:
 	scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTINTORA_BUILD_BENCH=ON \
-	    -DTINTORA_BUILD_TESTS=OFF -DTINTORA_BUILD_UI=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tintora_bench
+	    -DTINTORA_BUILD_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/tintora_bench
+	cmake --install $(BENCH_BUILD) --prefix $(BENCH_BUILD)/installed >/dev/null
+	/usr/bin/python3 bench/startup.py $(BENCH_BUILD)/installed/bin/tintora $(BENCH_BUILD)/bench
 
 # Each fuzzer runs FUZZ_SECONDS on its committed corpus; any finding fails.
 fuzz:

@@ -25,7 +25,9 @@ run) wanted=("${common[@]}") ;;
 test) wanted=("${common[@]}" python3 libgtest-dev libgmock-dev desktop-file-utils appstream
     xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db
     orca speech-dispatcher speech-dispatcher-espeak-ng "${desktops[@]}") ;;
-bench) wanted=(g++ cmake make libbenchmark-dev) ;;
+# The start-up bench runs the windows on a display of its own, with and
+# without the accessibility bus.
+bench) wanted=("${common[@]}" libbenchmark-dev xvfb dbus-daemon dbus-bin at-spi2-core) ;;
 fuzz) wanted=(cmake make clang libclang-rt-14-dev) ;;
 package) wanted=("${common[@]}" dpkg-dev file gzip lintian man-db) ;;
 *)
