@@ -1,23 +1,24 @@
 #include "icons.h"
 
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
+
+#include <cstring>
+#include <span>
 
 namespace tintora::ui {
 namespace {
 
-QIcon render(const QString &resource)
+QIcon rendered(const char *name)
 {
-    QSvgRenderer renderer(resource);
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+    for (const RenderedIcon &r : std::span(kRenderedIcons, kRenderedIconCount)) {
+        if (std::strcmp(r.name, name) != 0)
+            continue;
+        // The image only looks at the pixels; the pixmap takes its copy.
+        const QImage image(reinterpret_cast<const uchar *>(r.pixels), r.size, r.size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -26,12 +27,12 @@ QIcon render(const QString &resource)
 
 QIcon appIcon()
 {
-    return render(QStringLiteral(":/icons/org.tintora.Tintora.svg"));
+    return rendered("org.tintora.Tintora");
 }
 
 QIcon helpIcon()
 {
-    return render(QStringLiteral(":/icons/org.tintora.Tintora-help.svg"));
+    return rendered("org.tintora.Tintora-help");
 }
 
 } // namespace tintora::ui
