@@ -70,11 +70,15 @@ void ContrastStyle::drawUntintedFrame(const QStyleOption *option, QPainter *pain
         QProxyStyle::drawPrimitive(PE_FrameGroupBox, &atOrigin, &aside, widget);
     }
     constexpr int kFaintest = 16; // the line is some 50 of 255 opaque, the shade 3
-    for (int y = 0; y < frame.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(frame.scanLine(y));
-        for (int x = 0; x < frame.width(); ++x)
-            if (qAlpha(line[x]) < kFaintest)
-                line[x] = 0;
+    // Every frame of the window is painted at start-up: the loop asks the
+    // image nothing per pixel.
+    const int width = frame.width();
+    const int height = frame.height();
+    for (int y = 0; y < height; ++y) {
+        auto *const line = reinterpret_cast<QRgb *>(frame.scanLine(y));
+        for (QRgb *pixel = line; pixel != line + width; ++pixel)
+            if (qAlpha(*pixel) < kFaintest)
+                *pixel = 0;
     }
     painter->drawImage(option->rect.topLeft(), frame);
 }

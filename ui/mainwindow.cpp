@@ -268,9 +268,7 @@ void MainWindow::mirror(Control c, Property p)
                 const auto entry =
                     lookup(band.kind, band.palette, combo->count(), Lists::AllTolerances);
                 const bool colour = entry && entry->value;
-                combo->addItem(colour ? swatch(toQColor(entry->colour), entry->text == "No Color",
-                                               combo->iconSize(), devicePixelRatioF())
-                                      : QIcon(),
+                combo->addItem(colour ? swatchOf(*entry, combo->iconSize()) : QIcon(),
                                QString::fromStdString(item));
             }
             combo->setCurrentIndex(s.listIndex);
@@ -350,6 +348,19 @@ void MainWindow::mirror(Control c, Property p)
         applyTabOrder();
         break;
     }
+}
+
+QIcon MainWindow::swatchOf(const BandEntry &entry, QSize size)
+{
+    // The lists share their colours: each swatch is painted once.
+    const bool none = entry.text == "No Color";
+    const QColor colour = toQColor(entry.colour);
+    const auto key =
+        std::make_tuple(colour.rgba(), none, size.width(), size.height(), devicePixelRatioF());
+    auto found = m_swatches.find(key);
+    if (found == m_swatches.end())
+        found = m_swatches.emplace(key, swatch(colour, none, size, devicePixelRatioF())).first;
+    return found->second;
 }
 
 void MainWindow::applyTabOrder()

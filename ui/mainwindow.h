@@ -10,11 +10,14 @@
 
 #include "windowmodel.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class QAction;
@@ -78,6 +81,7 @@ private:
     template <typename W>
     W *add(Control c, W *w);
     void mirror(Control c, Property p);
+    QIcon swatchOf(const BandEntry &entry, QSize size);
     void applyTabOrder();
     void onFocusChanged(QWidget *old, QWidget *now);
     void openMenuFromKeyboard();
@@ -115,6 +119,7 @@ private:
     int m_delivering = 0;
     std::vector<CaptionRow> m_captionRows;
     QMetaObject::Connection m_focusConnection;
+    std::map<std::tuple<QRgb, bool, int, int, qreal>, QIcon> m_swatches;
 };
 
 } // namespace tintora::ui

@@ -44,9 +44,13 @@ bool waylandPluginInstalled()
     const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     if (!own.isEmpty())
         folders.append(own);
+    // Compared by hand: a name filter would bring in and compile a regular
+    // expression at every start.
     for (const QString &folder : std::as_const(folders))
-        if (!QDir(folder).entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files).isEmpty())
-            return true;
+        for (const QString &file : QDir(folder).entryList(QDir::Files))
+            if (file.startsWith(QLatin1String("libqwayland-")) &&
+                file.endsWith(QLatin1String(".so")))
+                return true;
     return false;
 }
 

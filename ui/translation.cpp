@@ -71,10 +71,12 @@ QString chosenTranslation(const QStringList &requested, const QStringList &avail
 QStringList availableTranslations()
 {
     QStringList languages;
-    const QStringList files =
-        QDir(kResources).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    // Compared by hand: a name filter would bring in and compile a regular
+    // expression at every start.
+    const QStringList files = QDir(kResources).entryList(QDir::Files, QDir::Name);
     for (const QString &file : files)
-        languages.append(file.mid(kPrefix.size()).chopped(3));
+        if (file.startsWith(kPrefix) && file.endsWith(QLatin1String(".qm")))
+            languages.append(file.mid(kPrefix.size()).chopped(3));
     return languages;
 }
 
