@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace tintora::ui {
 namespace {
@@ -96,7 +98,9 @@ QColor legibleOn(const QColor &wanted, const QColor &background)
     return luminance(background) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-QColor withContrast(const QColor &wanted, const QColor &background, double ratio, double coverage)
+namespace {
+
+QColor searchContrast(const QColor &wanted, const QColor &background, double ratio, double coverage)
 {
     auto mix = [](const QColor &from, const QColor &to, double t) {
         auto channel = [t](int a, int b) { return qRound(a + (b - a) * t); };
@@ -132,6 +136,23 @@ QColor withContrast(const QColor &wanted, const QColor &background, double ratio
                    contrastRatio(QColor(Qt::white), background)
                ? QColor(Qt::black)
                : QColor(Qt::white);
+}
+
+} // namespace
+
+QColor withContrast(const QColor &wanted, const QColor &background, double ratio, double coverage)
+{
+    // Every control's edge asks this at every paint, with the few colours
+    // of one palette: each answer is searched for once.
+    using Key = std::tuple<QRgb, QRgb, double, double>;
+    static std::map<Key, QColor> answers;
+    const Key key{wanted.rgba(), background.rgba(), ratio, coverage};
+    if (const auto found = answers.find(key); found != answers.end())
+        return found->second;
+    const QColor answer = searchContrast(wanted, background, ratio, coverage);
+    if (answers.size() < 256)
+        answers.emplace(key, answer);
+    return answer;
 }
 
 QColor outlineBetween(const QColor &a, const QColor &b)
