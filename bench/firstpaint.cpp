@@ -1,12 +1,15 @@
 // Preloaded into a Qt program (LD_PRELOAD) by bench/startup.py: once the
-// first top-level window has been painted, it prints "painted PEAK_KB" (the
-// peak resident memory so far, from /proc) and ends the program at once.
+// first top-level window has been painted, it prints "painted PEAK_KB CPU_MS"
+// (the peak resident memory so far, from /proc, and the processor time the
+// process has used, all its threads) and ends the program at once.
 // The program itself is not changed.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,14 @@ long peakResidentKb()
     return -1;
 }
 
+double cpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 class FirstPaint final : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -33,7 +44,7 @@ protected:
             m_seen = true;
             // Once this paint is over and on its way to the display.
             QTimer::singleShot(0, [] {
-                std::printf("painted %ld\n", peakResidentKb());
+                std::printf("painted %ld %.3f\n", peakResidentKb(), cpuMilliseconds());
                 std::fflush(stdout);
                 std::_Exit(0);
             });

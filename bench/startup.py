@@ -13,9 +13,10 @@ its build: a program in the build tree has a run path that sends the
 dynamic loader through folders no installed one has); BENCH_BUILD is the
 bench/ folder of the build, with tintora_startup_reference and
 libtintora_firstpaint.so. The latter is preloaded into both: it reports
-the first paint of a window with the peak resident memory then, and ends
-the process. Time is from the start of the process to that report,
-measured from outside.
+the first paint of a window with the peak resident memory and the
+processor time used until then, and ends the process. Time is from the
+start of the process to that report, measured from outside; on a machine
+busy with other work the processor time varies less.
 """
 import argparse
 import os
@@ -34,7 +35,8 @@ SECONDS = 60
 
 
 def start_once(files, which, env):
-    """Seconds to the first paint, and the peak resident kB then."""
+    """Seconds to the first paint, the peak resident kB and the processor
+    milliseconds then."""
     program, bench = files
     binary = program if which == "program" else os.path.join(bench, "tintora_startup_reference")
     env = dict(env, LD_PRELOAD=os.path.join(bench, "libtintora_firstpaint.so"))
@@ -52,30 +54,33 @@ def start_once(files, which, env):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-    word, kb = line.split()
+    word, kb, cpu = line.split()
     if word != "painted":
         raise StartError("the %s said %r" % (which, line))
-    return took, int(kb)
+    return took, int(kb), float(cpu) / 1000
 
 
 def measure(files, env, runs):
     times = {"program": [], "reference": []}
     memory = {"program": [], "reference": []}
+    cpu = {"program": [], "reference": []}
     # One start of each first, not counted: the files are in the cache after.
     for which in times:
         start_once(files, which, env)
     for _ in range(runs):
         for which in times:
-            took, kb = start_once(files, which, env)
+            took, kb, used = start_once(files, which, env)
             times[which].append(took)
             memory[which].append(kb)
-    return times, memory
+            cpu[which].append(used)
+    return times, memory, cpu
 
 
-def report(label, times, memory):
+def report(label, times, memory, cpu):
     """Medians, and the median ratio of the starts taken in turn, which a
     machine busy with other work disturbs less than the ratio of medians."""
     for what, values, unit, scale in (("time to first paint", times, "ms", 1000),
+                                      ("processor time", cpu, "ms", 1000),
                                       ("peak memory", memory, "kB", 1)):
         ratio = statistics.median(p / r for p, r in zip(values["program"], values["reference"]))
         print("%-42s program %7.1f %s  reference %7.1f %s  x%.3f" % (
