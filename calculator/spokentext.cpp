@@ -87,9 +87,10 @@ std::string calculationSummary(const WindowModel &model)
 
 std::string spokenLine(const std::string &line)
 {
-    static const std::array<std::pair<std::regex, const char *>, 7> kRewrites{{
+    static const std::array<std::pair<std::regex, const char *>, 8> kRewrites{{
         {std::regex(R"(\bvalue \((E\d+)\))"), "$1 value"},
-        {std::regex(R"(\bRead from the other end: )"), "From the other end it reads "},
+        {std::regex(R"(\balso standard \((E\d+)\))"), "also a standard $1 value"},
+        {std::regex(R"(\bFrom the other end: )"), "From the other end it reads "},
         {std::regex("\xC2\xB1"), "plus or minus"},
         {std::regex(R"(\bppm/K\b)"), "ppm per kelvin"},
         {std::regex(R"( ?\(([^)]*)\))"), ", $1,"},

@@ -28,7 +28,7 @@ std::vector<std::string> summaryLines(const WindowModel &model);
 std::string calculationSummary(const WindowModel &model);
 
 // A line written for the eye, as speech should say it: "Standard value
-// (E24)." becomes "Standard E24 value.", "Read from the other end: 2.1 KOhm
+// (E24)." becomes "Standard E24 value.", "From the other end: 2.1 KOhm
 // ± 2 %" becomes "From the other end it reads 2.1 KOhm plus or minus 2 %";
 // other brackets, colons and semicolons become pauses.
 std::string spokenLine(const std::string &line);

@@ -48,17 +48,18 @@ std::string standardLine(double ohms, std::optional<double> tolerance, std::stri
            valuePair(nearest.below, nearest.above, separator) + ".";
 }
 
-// How to tell the ends apart by the look of the bands.
+// How to tell the ends apart by the look of the bands. Short: under the
+// drawing the whole line has two lines' room.
 std::string_view endHint(std::size_t bandCount)
 {
     switch (bandCount) {
     case 3:
-        return "the first band is the one nearer its end";
+        return "see which band is nearer its end, or measure.";
     case 6:
-        return "the tolerance band stands apart from the others and the temperature "
-               "coefficient band is wider";
+        return "see which band sits apart (the wider one is the temperature coefficient), or "
+               "measure.";
     default:
-        return "the tolerance band stands apart from the others";
+        return "see which band sits apart, or measure.";
     }
 }
 
@@ -73,34 +74,36 @@ std::string readingText(const CodeReading &reading, std::string_view separator)
 
 // What the other end's reading is: "a standard value (E96)", "an E24 value
 // but not E96", "not a standard value".
-std::string standingText(const OtherEndVerdict &v)
+std::string standingText(const OtherEndVerdict &v, std::string_view ownWords)
 {
     if (!v.series)
         return "not a standard value";
     if (v.ownSeries)
-        return "a standard value (" + std::string(seriesName(*v.series)) + ")";
+        return std::string(ownWords) + " (" + std::string(seriesName(*v.series)) + ")";
     const std::string own(seriesName(*toleranceSeries(v.reading.tolerance)));
-    return "an " + std::string(seriesName(*v.series)) + " value but not " + own;
+    return std::string(seriesName(*v.series)) + " but not " + own;
 }
 
 std::string otherEndLine(std::span<const Colour> bands, std::string_view separator)
 {
     const OtherEndVerdict v = otherEndVerdict(bands);
-    const std::string line = "Read from the other end: " + readingText(v.reading, separator);
+    const std::string line = "From the other end: " + readingText(v.reading, separator);
     switch (v.verdict) {
     case OtherEnd::Unreadable:
         return "Cannot be read from the other end.";
     case OtherEnd::Same:
         return "Reads the same from the other end.";
     case OtherEnd::ThisEndLikelier:
-        return line + ", " + standingText(v) + ": the reading above is the more likely.";
+        return line + ", " + standingText(v, "a standard value") +
+               ": the reading above is likelier.";
     case OtherEnd::OtherEndLikelier:
-        return line + ", " + standingText(v) + ": more likely than the reading above.";
+        return line + ", " + standingText(v, "a standard value") +
+               ": likelier than the reading above.";
     case OtherEnd::BothStandard:
-        return line + ", also " + standingText(v) + ": " + std::string(endHint(bands.size())) +
-               "; if unsure, measure.";
+        return line + ", also " + standingText(v, "standard") + ": " +
+               std::string(endHint(bands.size()));
     case OtherEnd::NeitherStandard:
-        return line + ", not a standard value either: measure to tell.";
+        return line + ", not standard either: measure to tell.";
     }
     return {};
 }

@@ -19,9 +19,10 @@ namespace tintora {
 struct ReadingNote {
     // "Standard value (E24)." or "Not an E24 value: nearest 4.7 and 5.1 KOhm."
     std::string standard;
-    // "Read from the other end: 2.1 KOhm ± 2 %, not a standard value: the
-    // reading above is the more likely.", "Reads the same from the other
-    // end." or "Cannot be read from the other end."; see otherEndVerdict.
+    // "From the other end: 2.1 KOhm ± 2 %, not a standard value: the
+    // reading above is likelier.", "Reads the same from the other end." or
+    // "Cannot be read from the other end."; see otherEndVerdict. Under the
+    // drawing it has two lines' room.
     std::string otherEnd;
     // Which other standard values a misread colour would give; see
     // misreadingLine.

@@ -39,12 +39,11 @@ TEST_F(Spoken, everyResultIsHeardWithItsHeadingAndUnit)
     EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance 4.465 Ohms");
     EXPECT_EQ(resultPhrase(model, Text2), "Maximum value of resistance 4.935 Ohms");
     EXPECT_EQ(resultPhrase(model, Text4), "Tolerance plus or minus 5 %");
-    EXPECT_EQ(
-        calculationSummary(model),
-        "Average value of resistance 4.700 Ohms, plus or minus 5 %, from 4.465 to 4.935 Ohms. "
-        "Standard E24 value. Cannot be read from the other end. Misread colour? Also standard "
-        "are 0.47 Ohms with third band Silver, 47 KOhm with third band Orange and 470 KOhm with "
-        "third band Yellow.");
+    EXPECT_EQ(calculationSummary(model),
+              "Average value of resistance 4.700 Ohms, plus or minus 5 %, from 4.465 to 4.935 "
+              "Ohms. Standard E24 value. Cannot be read from the other end. Misread colour? Also "
+              "standard are 0.47 Ohms with third band Silver, 47 KOhm with third band Orange and "
+              "470 KOhm with third band Yellow.");
     EXPECT_EQ(resultPhrase(model, Label8), "");
 }
 
@@ -69,8 +68,8 @@ TEST_F(Spoken, oneOhmIsSingularAndEveryOtherNumberPlural)
     press(Rescmd);
     EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 1.000 Ohm");
     EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance .950 Ohms");
-    EXPECT_EQ(summaryLines(model).front(), "Average value of resistance 1.000 Ohm, plus or minus "
-                                           "5 %, from .950 to 1.050 Ohms.");
+    EXPECT_EQ(summaryLines(model).front(),
+              "Average value of resistance 1.000 Ohm, plus or minus 5 %, from .950 to 1.050 Ohms.");
 }
 
 TEST_F(Spoken, noteLinesAreSpokenWithoutSignsSpeechWouldSpellOut)
@@ -82,25 +81,23 @@ TEST_F(Spoken, noteLinesAreSpokenWithoutSignsSpeechWouldSpellOut)
         {"Standard value (E24).", "Standard E24 value."},
         {"Not an E24 value: nearest 4.7 and 5.1 KOhm.",
          "Not an E24 value, nearest 4.7 and 5.1 KOhm."},
-        {"Read from the other end: 2.1 KOhm \xC2\xB1 2 %, not a standard value: the reading above "
-         "is the more likely.",
+        {"From the other end: 2.1 KOhm \xC2\xB1 2 %, not a standard value: the reading above is "
+         "likelier.",
          "From the other end it reads 2.1 KOhm plus or minus 2 %, not a standard value, the "
-         "reading above is the more likely."},
-        {"Read from the other end: 22 Ohms \xC2\xB1 1 %, a standard value (E96): more likely than "
-         "the reading above.",
-         "From the other end it reads 22 Ohms plus or minus 1 %, a standard E96 value, more likely "
+         "reading above is likelier."},
+        {"From the other end: 22 Ohms \xC2\xB1 1 %, a standard value (E96): likelier than the "
+         "reading above.",
+         "From the other end it reads 22 Ohms plus or minus 1 %, a standard E96 value, likelier "
          "than the reading above."},
-        {"Read from the other end: 1 KOhm \xC2\xB1 1 %, 100 ppm/K, also a standard value (E96): "
-         "the "
-         "tolerance band stands apart from the others; if unsure, measure.",
+        {"From the other end: 1 KOhm \xC2\xB1 1 %, 100 ppm/K, also standard (E96): see which band "
+         "sits apart, or measure.",
          "From the other end it reads 1 KOhm plus or minus 1 %, 100 ppm per kelvin, also a "
-         "standard E96 value, the tolerance band stands apart from the others, if unsure, "
-         "measure."},
+         "standard E96 value, see which band sits apart, or measure."},
         {"Looks like (in dim light) Red.", "Looks like, in dim light, Red."},
         // The misread-colour line is written to be said as it is, but for
         // the sign.
-        {"Misread colour? Also standard are 2 KOhm with first band Red and 75 Ohms \xC2\xB1 0.5 "
-         "% with fourth band Green.",
+        {"Misread colour? Also standard are 2 KOhm with first band Red and 75 Ohms \xC2\xB1 0.5 % "
+         "with fourth band Green.",
          "Misread colour? Also standard are 2 KOhm with first band Red and 75 Ohms plus or minus "
          "0.5 % with fourth band Green."},
         {"Misread colour? No similar colour gives a standard value.",
@@ -117,22 +114,22 @@ TEST_F(Spoken, theSummaryNamesTheUnitEachFieldIsShownIn)
     chooseCarbon(2, 1, 3, 1); // Brown, Black, Red, Red: 1000 ohms, 2 %
     moveFocus(Rescmd);
     model.raise(Rescmd, Event::Click);
-    const std::string note = "Standard E48 value. From the other end it reads 22 Ohms plus or "
-                             "minus 1 %, an E24 value but not E96, the reading above is the more "
-                             "likely. Misread colour? Also standard are 2 KOhm with first band "
-                             "Red, 3 KOhm with first band Orange and 100 Ohms with third band "
-                             "Brown.";
+    const std::string note =
+        "Standard E48 value. From the other end it reads 22 Ohms plus or minus 1 %, E24 but not "
+        "E96, the reading above is likelier. Misread colour? Also standard are 2 KOhm with first "
+        "band Red, 3 KOhm with first band Orange and 100 Ohms with third band Brown.";
     // Spoken, the unit agrees with the number.
-    EXPECT_EQ(calculationSummary(model), "Average value of resistance 1000.000 Ohms, plus or "
-                                         "minus 2 %, from 980.000 to 1020.000 Ohms. " +
+    EXPECT_EQ(calculationSummary(model), "Average value of resistance 1000.000 Ohms, plus or minus "
+                                         "2 %, from 980.000 to 1020.000 Ohms. " +
                                              note);
 
     moveFocus(Combo4);
     clickOption(Option2_0);
     press(Rescmd);
-    EXPECT_EQ(calculationSummary(model), "Average value of resistance 1.000 KOhm, plus or minus "
-                                         "2 %, from .980 to 1.020 KOhm. " +
-                                             note);
+    EXPECT_EQ(
+        calculationSummary(model),
+        "Average value of resistance 1.000 KOhm, plus or minus 2 %, from .980 to 1.020 KOhm. " +
+            note);
 }
 
 TEST_F(Spoken, eachCalculationThatComputesIsToldOnceAndClearTellsNothing)
@@ -195,14 +192,13 @@ TEST_F(Spoken, theReadingNoteFollowsTheResultsItBelongsTo)
     chooseCarbon(3, 3, 2, 1);
     clickOption(Option3_0);
     press(Rescmd);
-    EXPECT_EQ(model.text(Label16), "Standard value (E24).\nRead from the other end: 2.1 KOhm ± 2 "
-                                   "%, not a standard value: the reading above is the more "
-                                   "likely.\nMisread colour? Also standard are 120 Ohms with "
-                                   "first band Brown, 2.2 KOhm with third band Red and 22 KOhm "
-                                   "with third band Orange.");
+    EXPECT_EQ(model.text(Label16),
+              "Standard value (E24).\nFrom the other end: 2.1 KOhm ± 2 %, not a standard value: "
+              "the reading above is likelier.\nMisread colour? Also standard are 120 Ohms with "
+              "first band Brown, 2.2 KOhm with third band Red and 22 KOhm with third band Orange.");
     EXPECT_NE(calculationSummary(model).find(". Standard E24 value. From the other end it reads"),
               std::string::npos);
-    EXPECT_NE(calculationSummary(model).find(" more likely. Misread colour? Also standard are "),
+    EXPECT_NE(calculationSummary(model).find(" likelier. Misread colour? Also standard are "),
               std::string::npos);
 
     model.perform(clrcmd);

@@ -62,22 +62,22 @@ TEST(ReadingNote, TellsTheStandardCheckAndTheOtherEnd)
          {Red, Red, Brown, RedTolerance},
          ".",
          "Standard value (E24).",
-         "Read from the other end: 2.1 KOhm \xC2\xB1 2 %, not a standard value: the reading "
-         "above is the more likely."},
+         "From the other end: 2.1 KOhm \xC2\xB1 2 %, not a standard value: the reading above is "
+         "likelier."},
         {"2.1 KOhm 2 % reads 220 Ohms",
          kCarbon,
          {Red, Brown, Red, RedTolerance},
          ",",
          "Not an E48 or E24 value: nearest 2,05 and 2,15 KOhm.",
-         "Read from the other end: 220 Ohms \xC2\xB1 2 %, an E24 value but not E48: more likely "
-         "than the reading above."},
+         "From the other end: 220 Ohms \xC2\xB1 2 %, E24 but not E48: likelier than the "
+         "reading above."},
         {"270 Ohms 2 % reads 210 MOhm",
          kCarbon,
          {Red, Violet, Brown, RedTolerance},
          ".",
          "Standard value (E24).",
-         "Read from the other end: 210 MOhm \xC2\xB1 2 %, not a standard value: the reading "
-         "above is the more likely."},
+         "From the other end: 210 MOhm \xC2\xB1 2 %, not a standard value: the reading above is "
+         "likelier."},
         {"2.2 KOhm 2 % is the same both ways",
          kCarbon,
          {Red, Red, Red, RedTolerance},
@@ -137,22 +137,21 @@ TEST(ReadingNote, TellsTheStandardCheckAndTheOtherEnd)
          {Brown, Black, Green, Brown, RedTolerance},
          ".",
          "Standard value (E48).",
-         "Read from the other end: 215 Ohms \xC2\xB1 1 %, also a standard value (E96): the "
-         "tolerance band stands apart from the others; if unsure, measure."},
+         "From the other end: 215 Ohms \xC2\xB1 1 %, also standard (E96): see which band sits "
+         "apart, or measure."},
         {"metal film 1.02 KOhm 2 %: E96 only",
          kMetal,
          {Brown, Black, Red, Brown, RedTolerance},
          ".",
          "Not an E48 or E24 value: nearest 1 and 1.05 KOhm.",
-         "Read from the other end: 212 Ohms \xC2\xB1 1 %, not a standard value either: measure "
-         "to tell."},
+         "From the other end: 212 Ohms \xC2\xB1 1 %, not standard either: measure to tell."},
         {"metal film 215 Ohms 2 % reads an E48 value",
          kMetal,
          {Red, Brown, Green, Black, RedTolerance},
          ".",
          "Standard value (E48).",
-         "Read from the other end: 2.05 KOhm \xC2\xB1 2 %, also a standard value (E48): the "
-         "tolerance band stands apart from the others; if unsure, measure."},
+         "From the other end: 2.05 KOhm \xC2\xB1 2 %, also standard (E48): see which band sits "
+         "apart, or measure."},
         {"metal film 2.1 KOhm is the same both ways",
          kMetal,
          {Red, Brown, Black, Brown, RedTolerance},
@@ -181,34 +180,33 @@ TEST(ReadingNote, KnowsTheWholeCode)
         {"1 KOhm 1 %",
          {C::Brown, C::Black, C::Black, C::Brown, C::Brown},
          "Standard value (E96).",
-         "Read from the other end: 110 Ohms \xC2\xB1 1 %, also a standard value (E96): the "
-         "tolerance band stands apart from the others; if unsure, measure."},
+         "From the other end: 110 Ohms \xC2\xB1 1 %, also standard (E96): see which band sits "
+         "apart, or measure."},
         {"10 KOhm 2 % against 220 Ohms 1 %",
          {C::Brown, C::Black, C::Black, C::Red, C::Red},
          "Standard value (E48).",
-         "Read from the other end: 220 Ohms \xC2\xB1 1 %, an E24 value but not E96: the "
-         "reading above is the more likely."},
+         "From the other end: 220 Ohms \xC2\xB1 1 %, E24 but not E96: the reading above is "
+         "likelier."},
         {"three bands, 4.7 KOhm",
          {C::Yellow, C::Violet, C::Red},
          "Standard value (E6).",
-         "Read from the other end: 270 KOhm \xC2\xB1 20 %, not a standard value: the reading "
-         "above is the more likely."},
+         "From the other end: 270 KOhm \xC2\xB1 20 %, not a standard value: the reading above is "
+         "likelier."},
         {"three bands, 2.2 KOhm against 3.2 KOhm",
          {C::Red, C::Red, C::Orange},
          "Standard value (E6).",
-         "Read from the other end: 3.2 KOhm \xC2\xB1 20 %, not a standard value: the reading "
-         "above is the more likely."},
+         "From the other end: 3.2 KOhm \xC2\xB1 20 %, not a standard value: the reading above is "
+         "likelier."},
         {"six bands, the temperature coefficient",
          {C::Red, C::Red, C::Black, C::Red, C::Brown, C::Red},
          "Standard value (E24).",
-         "Read from the other end: 212 Ohms \xC2\xB1 2 %, 50 ppm/K, not a standard value: the "
-         "reading above is the more likely."},
+         "From the other end: 212 Ohms \xC2\xB1 2 %, 50 ppm/K, not a standard value: the reading "
+         "above is likelier."},
         {"six bands, both standard",
          {C::Brown, C::Brown, C::Black, C::Black, C::Brown, C::Red},
          "Standard value (E96).",
-         "Read from the other end: 210 Ohms \xC2\xB1 1 %, 100 ppm/K, also a standard value "
-         "(E96): the tolerance band stands apart from the others and the temperature coefficient "
-         "band is wider; if unsure, measure."},
+         "From the other end: 210 Ohms \xC2\xB1 1 %, 100 ppm/K, also standard (E96): see which "
+         "band sits apart (the wider one is the temperature coefficient), or measure."},
         {"15.5 KOhm 5 %, nearest in kilo-ohms",
          {C::Brown, C::Green, C::Green, C::Red, C::Gold},
          "Not an E24 value: nearest 15 and 16 KOhm.",
@@ -224,8 +222,8 @@ TEST(ReadingNote, KnowsTheWholeCode)
         {"0.1 %, E192",
          {C::Brown, C::Black, C::Brown, C::Brown, C::Violet},
          "Standard value (E192).",
-         "Read from the other end: 711 Ohms \xC2\xB1 1 %, not a standard value: the reading "
-         "above is the more likely."},
+         "From the other end: 711 Ohms \xC2\xB1 1 %, not a standard value: the reading above is "
+         "likelier."},
         {"no code", {C::Red, C::Red}, "", ""},
     };
     for (const auto &c : cases) {

@@ -56,8 +56,8 @@ TEST(ResultWords, ReportsOfACodeAndOfAValue)
         (std::vector<std::string>{
             "Average value: 22.000 KOhm", "Tolerance: 1 %", "Range: 21.780 to 22.220 KOhm",
             "Temperature coefficient: 50 ppm/K", "Standard value (E24).",
-            "Read from the other end: 212 Ohms \xC2\xB1 2 %, 50 ppm/K, not a standard value: "
-            "the reading above is the more likely.",
+            "From the other end: 212 Ohms \xC2\xB1 2 %, 50 ppm/K, not a standard value: the "
+            "reading above is likelier.",
             "Misread colour? Also standard are 21 KOhm with second band Brown, 12 KOhm with first "
             "band Brown and 2.2 KOhm with fourth band Brown."}));
     EXPECT_TRUE(codeReport(std::vector<Colour>{C::Gold, C::Red, C::Red}, ".").empty());

@@ -121,138 +121,100 @@ void CommandLineTest::answersBandsAndValues_data()
     const QString pm = QStringLiteral("\u00B1");
     QTest::newRow("carbon film 4.7 KOhm, a standard value")
         << QStringList{"--bands", "yellow,violet,red,gold"} << "C.UTF-8" << 0
-        << "Average value: 4.700 KOhm\n"
-           "Tolerance: 5 %\n"
-           "Range: 4.465 to 4.935 KOhm\n"
-           "Standard value (E24).\n"
-           "Cannot be read from the other end.\n"
-           "Misread colour? Also standard are 470 Ohms with third band Brown, 47 KOhm with third "
-           "band Orange and 4.7 MOhm with third band Green.\n"
+        << "Average value: 4.700 KOhm\nTolerance: 5 %\nRange: 4.465 to 4.935 KOhm\nStandard value "
+           "(E24).\nCannot be read from the other end.\nMisread colour? Also standard are 470 Ohms "
+           "with third band Brown, 47 KOhm with third band Orange and 4.7 MOhm with third band "
+           "Green.\n"
         << "";
     QTest::newRow("220 Ohms that reads 2.1 KOhm from the other end, any case and spaces")
         << QStringList{"--bands", "Red, RED ,brown,red"} << "C.UTF-8" << 0
-        << "Average value: 220.000 Ohms\n"
-           "Tolerance: 2 %\n"
-           "Range: 215.600 to 224.400 Ohms\n"
-           "Standard value (E24).\n"
-           "Read from the other end: 2.1 KOhm " +
+        << "Average value: 220.000 Ohms\nTolerance: 2 %\nRange: 215.600 to 224.400 Ohms\nStandard "
+           "value (E24).\nFrom the other end: 2.1 KOhm " +
                pm +
-               " 2 %, not a standard value: the reading above is the more likely.\n"
-               "Misread colour? Also standard are 120 Ohms with first band Brown, 2.2 KOhm with "
-               "third band Red and 22 KOhm with third band Orange.\n"
+               " 2 %, not a standard value: the reading above is likelier.\nMisread colour? Also "
+               "standard are 120 Ohms with first band Brown, 2.2 KOhm with third band Red and 22 "
+               "KOhm with third band Orange.\n"
         << "";
     QTest::newRow("2.1 KOhm in a comma locale, an E24 value the other way")
         << QStringList{"--bands", "red,brown,red,red"} << "de_DE.UTF-8" << 0
-        << "Average value: 2,100 KOhm\n"
-           "Tolerance: 2 %\n"
-           "Range: 2,058 to 2,142 KOhm\n"
-           "Not an E48 or E24 value: nearest 2,05 and 2,15 KOhm.\n"
-           "Read from the other end: 220 Ohms " +
+        << "Average value: 2,100 KOhm\nTolerance: 2 %\nRange: 2,058 to 2,142 KOhm\nNot an E48 or "
+           "E24 value: nearest 2,05 and 2,15 KOhm.\nFrom the other end: 220 Ohms " +
                pm +
-               " 2 %, an E24 value but not E48: more likely than the reading above.\n"
-               "Misread colour? Also standard are 2,2 KOhm with second band Red, 1,1 KOhm with "
-               "first band Brown and 5,1 KOhm with first band Green.\n"
+               " 2 %, E24 but not E48: likelier than the reading above.\nMisread colour? Also "
+               "standard are 2,2 KOhm with second band Red, 1,1 KOhm with first band Brown and 5,1 "
+               "KOhm with first band Green.\n"
         << "";
     QTest::newRow("1 KOhm at 1 %, the metal film resistor most sold")
         << QStringList{"--bands", "brown,black,black,brown,brown"} << "C.UTF-8" << 0
-        << "Average value: 1.000 KOhm\n"
-           "Tolerance: 1 %\n"
-           "Range: .990 to 1.010 KOhm\n"
-           "Standard value (E96).\n"
-           "Read from the other end: 110 Ohms " +
+        << "Average value: 1.000 KOhm\nTolerance: 1 %\nRange: .990 to 1.010 KOhm\nStandard value "
+           "(E96).\nFrom the other end: 110 Ohms " +
                pm +
-               " 1 %, also a standard value (E96): the tolerance band stands apart from the "
-               "others; if unsure, measure.\n"
-               "Misread colour? Also standard are 2 KOhm with first band Red, 3 KOhm with first "
-               "band Orange and 10 KOhm with fourth band Red.\n"
+               " 1 %, also standard (E96): see which band sits apart, or measure.\nMisread colour? "
+               "Also standard are 2 KOhm with first band Red, 3 KOhm with first band Orange and 10 "
+               "KOhm with fourth band Red.\n"
         << "";
     QTest::newRow("10 KOhm at 2 %, which reads 220 Ohms at 1 % the other way")
         << QStringList{"--bands", "brown,black,black,red,red"} << "C.UTF-8" << 0
-        << "Average value: 10.000 KOhm\n"
-           "Tolerance: 2 %\n"
-           "Range: 9.800 to 10.200 KOhm\n"
-           "Standard value (E48).\n"
-           "Read from the other end: 220 Ohms " +
+        << "Average value: 10.000 KOhm\nTolerance: 2 %\nRange: 9.800 to 10.200 KOhm\nStandard "
+           "value (E48).\nFrom the other end: 220 Ohms " +
                pm +
-               " 1 %, an E24 value but not E96: the reading above is the more likely.\n"
-               "Misread colour? Also standard are 20 KOhm with first band Red, 30 KOhm with first "
-               "band Orange and 1 KOhm with fourth band Brown.\n"
+               " 1 %, E24 but not E96: the reading above is likelier.\nMisread colour? Also "
+               "standard are 20 KOhm with first band Red, 30 KOhm with first band Orange and 1 "
+               "KOhm with fourth band Brown.\n"
         << "";
     QTest::newRow("220 Ohms at 1 %, which reads 10 KOhm at 2 % the other way")
         << QStringList{"--bands", "red,red,black,black,brown"} << "C.UTF-8" << 0
-        << "Average value: 220.000 Ohms\n"
-           "Tolerance: 1 %\n"
-           "Range: 217.800 to 222.200 Ohms\n"
-           "Standard value (E24).\n"
-           "Read from the other end: 10 KOhm " +
+        << "Average value: 220.000 Ohms\nTolerance: 1 %\nRange: 217.800 to 222.200 Ohms\nStandard "
+           "value (E24).\nFrom the other end: 10 KOhm " +
                pm +
-               " 2 %, a standard value (E48): more likely than the reading above.\n"
-               "Misread colour? Also standard are 210 Ohms with second band Brown, 120 Ohms with "
-               "first band Brown and 220 Ohms " +
+               " 2 %, a standard value (E48): likelier than the reading above.\nMisread colour? "
+               "Also standard are 210 Ohms with second band Brown, 120 Ohms with first band Brown "
+               "and 220 Ohms " +
                pm + " 2 % with fifth band Red.\n"
         << "";
     QTest::newRow("three bands, 4.7 KOhm at 20 %")
         << QStringList{"--bands", "yellow,violet,red"} << "C.UTF-8" << 0
-        << "Average value: 4.700 KOhm\n"
-           "Tolerance: 20 %\n"
-           "Range: 3.760 to 5.640 KOhm\n"
-           "Standard value (E6).\n"
-           "Read from the other end: 270 KOhm " +
+        << "Average value: 4.700 KOhm\nTolerance: 20 %\nRange: 3.760 to 5.640 KOhm\nStandard value "
+           "(E6).\nFrom the other end: 270 KOhm " +
                pm +
-               " 20 %, not a standard value: the reading above is the more likely.\n"
-               "Misread colour? Also standard are 470 Ohms with third band Brown, 47 KOhm with "
-               "third band Orange and 4.7 MOhm with third band Green.\n"
+               " 20 %, not a standard value: the reading above is likelier.\nMisread colour? Also "
+               "standard are 470 Ohms with third band Brown, 47 KOhm with third band Orange and "
+               "4.7 MOhm with third band Green.\n"
         << "";
     QTest::newRow("six bands, grey spelt gray, the temperature coefficient")
         << QStringList{"--bands", "gray,red,black,brown,violet,brown"} << "C.UTF-8" << 0
-        << "Average value: 8.200 KOhm\n"
-           "Tolerance: 0.1 %\n"
-           "Range: 8.192 to 8.208 KOhm\n"
-           "Temperature coefficient: 100 ppm/K\n"
-           "Standard value (E24).\n"
-           "Read from the other end: 171 Ohms " +
+        << "Average value: 8.200 KOhm\nTolerance: 0.1 %\nRange: 8.192 to 8.208 KOhm\nTemperature "
+           "coefficient: 100 ppm/K\nStandard value (E24).\nFrom the other end: 171 Ohms " +
                pm +
-               " 2 %, 1 ppm/K, not a standard value: the reading above is the more likely.\n"
-               "Misread colour? Also standard are 9.2 KOhm with first band White, 82 KOhm with "
-               "fourth band Red and 820 KOhm with fourth band Orange.\n"
+               " 2 %, 1 ppm/K, not a standard value: the reading above is likelier.\nMisread "
+               "colour? Also standard are 9.2 KOhm with first band White, 82 KOhm with fourth band "
+               "Red and 820 KOhm with fourth band Orange.\n"
         << "";
     QTest::newRow("a Pink multiplier, 0.5 % in a comma locale")
         << QStringList{"--bands", "yellow,violet,black,pink,green"} << "de_DE.UTF-8" << 0
-        << "Average value: ,470 Ohms\n"
-           "Tolerance: 0,5 %\n"
-           "Range: ,468 to ,472 Ohms\n"
-           "Standard value (E192).\n"
-           "Cannot be read from the other end.\n"
-           "Misread colour? Also standard are 0,37 Ohms with first band Orange, 0,47 Ohms " +
+        << "Average value: ,470 Ohms\nTolerance: 0,5 %\nRange: ,468 to ,472 Ohms\nStandard value "
+           "(E192).\nCannot be read from the other end.\nMisread colour? Also standard are 0,37 "
+           "Ohms with first band Orange, 0,47 Ohms " +
                pm + " 5 % with fifth band Gold and 0,47 Ohms " + pm + " 2 % with fifth band Red.\n"
         << "";
     QTest::newRow("metal film, no colour, mega-ohms above")
         << QStringList{"--bands", "white,white,white,white,no colour"} << "C.UTF-8" << 0
-        << "Average value: 999000.000 MOhm\n"
-           "Tolerance: 20 %\n"
-           "Range: 799200.000 to 1198800.000 MOhm\n"
-           "Not an E6 value: nearest 680000 and 1000000 MOhm.\n"
-           "Cannot be read from the other end.\n"
-           "Misread colour? No similar colour gives a standard value.\n"
+        << "Average value: 999000.000 MOhm\nTolerance: 20 %\nRange: 799200.000 to 1198800.000 "
+           "MOhm\nNot an E6 value: nearest 680000 and 1000000 MOhm.\nCannot be read from the other "
+           "end.\nMisread colour? No similar colour gives a standard value.\n"
         << "";
     QTest::newRow("one ohm is singular")
         << QStringList{"--bands", "white,green,silver,gold"} << "C.UTF-8" << 0
-        << "Average value: .950 Ohms\n"
-           "Tolerance: 5 %\n"
-           "Range: .903 to .998 Ohms\n"
-           "Not an E24 value: nearest 0.91 and 1 Ohm.\n"
-           "Cannot be read from the other end.\n"
-           "Misread colour? Also standard is 0.91 Ohms with second band Brown.\n"
+        << "Average value: .950 Ohms\nTolerance: 5 %\nRange: .903 to .998 Ohms\nNot an E24 value: "
+           "nearest 0.91 and 1 Ohm.\nCannot be read from the other end.\nMisread colour? Also "
+           "standard is 0.91 Ohms with second band Brown.\n"
         << "";
     QTest::newRow("0.47 Ohms on a silver multiplier")
         << QStringList{"--bands", "yellow,violet,silver,silver"} << "C.UTF-8" << 0
-        << "Average value: .470 Ohms\n"
-           "Tolerance: 10 %\n"
-           "Range: .423 to .517 Ohms\n"
-           "Standard value (E12).\n"
-           "Cannot be read from the other end.\n"
-           "Misread colour? Also standard are 4.7 Ohms with third band Gold, 470 KOhm with third "
-           "band Yellow and 4700 MOhm with third band Grey.\n"
+        << "Average value: .470 Ohms\nTolerance: 10 %\nRange: .423 to .517 Ohms\nStandard value "
+           "(E12).\nCannot be read from the other end.\nMisread colour? Also standard are 4.7 Ohms "
+           "with third band Gold, 470 KOhm with third band Yellow and 4700 MOhm with third band "
+           "Grey.\n"
         << "";
 
     // Every refusal: one line on standard error, the program's name first
@@ -274,8 +236,8 @@ void CommandLineTest::answersBandsAndValues_data()
         << refusal("--bands: the sixth band is the temperature coefficient and cannot be 'gold'");
     QTest::newRow("two bands")
         << QStringList{"--bands", "yellow,violet"} << "C.UTF-8" << 2 << ""
-        << refusal("--bands takes three to six colours separated by commas, first band first, "
-                   "not 2");
+        << refusal(
+               "--bands takes three to six colours separated by commas, first band first, not 2");
     QTest::newRow("a control character is shown escaped")
         << QStringList{"--bands", "red,red,\x1b[2Jred,gold"} << "C.UTF-8" << 2 << ""
         << refusal("--bands: the third band is the multiplier and cannot be '\\u001b[2Jred'");
@@ -297,48 +259,43 @@ void CommandLineTest::answersBandsAndValues_data()
 
     QTest::newRow("4k7, five per cent by default")
         << QStringList{"--value", "4k7"} << "C.UTF-8" << 0
-        << "4 bands: Yellow, Violet, Red, Gold\n"
-           "5 bands: Yellow, Violet, Black, Brown, Gold\n"
+        << "4 bands: Yellow, Violet, Red, Gold\n5 bands: Yellow, Violet, Black, Brown, Gold\n"
         << "";
     QTest::newRow("1 KOhm at 1 %")
         << QStringList{"--value", "1k", "--tolerance", "1"} << "C.UTF-8" << 0
-        << "4 bands: Brown, Black, Red, Brown\n"
-           "5 bands: Brown, Black, Black, Brown, Brown\n"
+        << "4 bands: Brown, Black, Red, Brown\n5 bands: Brown, Black, Black, Brown, Brown\n"
         << "";
     QTest::newRow("4.75 KOhm at 0.1 % needs five bands")
         << QStringList{"--value", "4.75k", "--tolerance", "0.1"} << "C.UTF-8" << 0
-        << "4 bands: 4.75 KOhm needs three digits\n"
-           "5 bands: Yellow, Violet, Green, Brown, Violet\n"
+        << "4 bands: 4.75 KOhm needs three digits\n5 bands: Yellow, Violet, Green, Brown, Violet\n"
         << "";
     QTest::newRow("0.25 % in a comma locale, written either way")
         << QStringList{"--value", "4k7", "--tolerance", "0,25"} << "de_DE.UTF-8" << 0
-        << "4 bands: Yellow, Violet, Red, Blue\n"
-           "5 bands: Yellow, Violet, Black, Brown, Blue\n"
+        << "4 bands: Yellow, Violet, Red, Blue\n5 bands: Yellow, Violet, Black, Brown, Blue\n"
         << "";
     QTest::newRow("0.047 Ohms on Pink")
         << QStringList{"--value", "0.047", "--tolerance", "2"} << "C.UTF-8" << 0
-        << "4 bands: Yellow, Violet, Pink, Red\n"
-           "5 bands: 0.047 Ohms is below the smallest 5-band value, 0.1 Ohms\n"
+        << "4 bands: Yellow, Violet, Pink, Red\n5 bands: 0.047 Ohms is below the smallest 5-band "
+           "value, 0.1 Ohms\n"
         << "";
     QTest::newRow("R47 at twenty per cent, with the unit")
         << QStringList{"--tolerance", "20", "--value", "R47 \u03A9"} << "C.UTF-8" << 0
-        << "4 bands: Yellow, Violet, Silver, No Color\n"
-           "5 bands: Yellow, Violet, Black, Pink, No Color\n"
+        << "4 bands: Yellow, Violet, Silver, No Color\n5 bands: Yellow, Violet, Black, Pink, No "
+           "Color\n"
         << "";
     QTest::newRow("neither code shows four digits")
         << QStringList{"--value", "4,753k", "--tolerance", "10"} << "de_DE.UTF-8" << 0
-        << "4 bands: 4,753 KOhm needs four digits\n"
-           "5 bands: 4,753 KOhm needs four digits\n"
+        << "4 bands: 4,753 KOhm needs four digits\n5 bands: 4,753 KOhm needs four digits\n"
         << "";
     QTest::newRow("above every code")
         << QStringList{"--value", "1000G"} << "C.UTF-8" << 0
-        << "4 bands: 1000000 MOhm is above the largest 4-band value, 99000 MOhm\n"
-           "5 bands: 1000000 MOhm is above the largest 5-band value, 999000 MOhm\n"
+        << "4 bands: 1000000 MOhm is above the largest 4-band value, 99000 MOhm\n5 bands: 1000000 "
+           "MOhm is above the largest 5-band value, 999000 MOhm\n"
         << "";
     QTest::newRow("below every code")
         << QStringList{"--value", "0.001"} << "C.UTF-8" << 0
-        << "4 bands: 0.001 Ohms is below the smallest 4-band value, 0.01 Ohms\n"
-           "5 bands: 0.001 Ohms is below the smallest 5-band value, 0.1 Ohms\n"
+        << "4 bands: 0.001 Ohms is below the smallest 4-band value, 0.01 Ohms\n5 bands: 0.001 Ohms "
+           "is below the smallest 5-band value, 0.1 Ohms\n"
         << "";
     QTest::newRow("the other separator")
         << QStringList{"--value", "4.7k"} << "de_DE.UTF-8" << 2 << ""
@@ -350,8 +307,8 @@ void CommandLineTest::answersBandsAndValues_data()
                               << refusal("--value '-1k': A resistance is never negative");
     QTest::newRow("a tolerance of no band")
         << QStringList{"--value", "1k", "--tolerance", "3"} << "C.UTF-8" << 2 << ""
-        << refusal("--tolerance takes 20, 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02 or 0.01, not "
-                   "'3'");
+        << refusal(
+               "--tolerance takes 20, 10, 5, 2, 1, 0.5, 0.25, 0.1, 0.05, 0.02 or 0.01, not '3'");
     QTest::newRow("a tolerance alone") << QStringList{"--tolerance", "5"} << "C.UTF-8" << 2 << ""
                                        << refusal("--tolerance goes with --value");
     QTest::newRow("both questions at once")
@@ -365,26 +322,23 @@ void CommandLineTest::answersBandsAndValues_data()
     // and how far apart the stripes then look.
     QTest::newRow("the look-alikes of red, any case")
         << QStringList{"--look-alikes", "RED"} << "C.UTF-8" << 0
-        << "Look-alikes of Red, by CIEDE2000 between their closest stripes, under 12:\n"
-           "Orange: deuteranopia 0.9, tritanopia 6.5, warm light 8.4, protanopia 8.9\n"
-           "Brown: protanopia 2.4, deuteranopia 10.2\n"
-           "Green: deuteranopia 2.7\n"
+        << "Look-alikes of Red, by CIEDE2000 between their closest stripes, under 12:\nOrange: "
+           "deuteranopia 0.9, tritanopia 6.5, warm light 8.4, protanopia 8.9\nBrown: protanopia "
+           "2.4, deuteranopia 10.2\nGreen: deuteranopia 2.7\n"
         << "";
     QTest::newRow("grey spelt gray, in a comma locale")
         << QStringList{"--look-alikes", " gray"} << "de_DE.UTF-8" << 0
-        << "Look-alikes of Grey, by CIEDE2000 between their closest stripes, under 12:\n"
-           "Silver: deuteranopia 0,9, protanopia 1,2, warm light 3,0, tritanopia 6,2\n"
-           "White: deuteranopia 7,5, warm light 7,9, protanopia 8,3, tritanopia 9,1\n"
-           "Yellow: tritanopia 11,2\n"
+        << "Look-alikes of Grey, by CIEDE2000 between their closest stripes, under 12:\nSilver: "
+           "deuteranopia 0,9, protanopia 1,2, warm light 3,0, tritanopia 6,2\nWhite: deuteranopia "
+           "7,5, warm light 7,9, protanopia 8,3, tritanopia 9,1\nYellow: tritanopia 11,2\n"
         << "";
-    QTest::newRow("black has none")
-        << QStringList{"--look-alikes", "black"} << "C.UTF-8" << 0
-        << "Black has no look-alike: no stripe of another colour comes within CIEDE2000 12 of "
-           "its own in any viewing.\n"
-        << "";
-    const QString painted = QStringLiteral("--look-alikes takes a colour a band is painted in, "
-                                           "Black, Brown, Red, Orange, Yellow, Green, Blue, "
-                                           "Violet, Grey, White, Gold or Silver, not %1");
+    QTest::newRow("black has none") << QStringList{"--look-alikes", "black"} << "C.UTF-8" << 0
+                                    << "Black has no look-alike: no stripe of another colour comes "
+                                       "within CIEDE2000 12 of its own in any viewing.\n"
+                                    << "";
+    const QString painted =
+        QStringLiteral("--look-alikes takes a colour a band is painted in, Black, Brown, Red, "
+                       "Orange, Yellow, Green, Blue, Violet, Grey, White, Gold or Silver, not %1");
     QTest::newRow("pink is painted on no stripe")
         << QStringList{"--look-alikes", "pink"} << "C.UTF-8" << 2 << ""
         << refusal(painted.arg("'pink'"));

@@ -375,6 +375,8 @@ void ContrastTest::everyStripeStandsOutFromTheBody()
     Shown shown(look().palette, false);
     Program &p = shown.p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+    // Every tolerance colour the lists offer, the ones on request too.
+    p.model().perform(mnutol);
     QWidget *body = p.w(Picture1);
     const QColor bodyColour =
         p.main().grab().toImage().pixelColor(body->mapTo(&p.main(), QPoint(2, 2)));
@@ -382,7 +384,7 @@ void ContrastTest::everyStripeStandsOutFromTheBody()
     for (const StripeList &s : kStripeLists) {
         const SelectorBand band = selectorBand(s.list);
         for (int i = 0; i < p.combo(s.list)->count(); ++i) {
-            const auto entry = lookup(band.kind, band.palette, i);
+            const auto entry = lookup(band.kind, band.palette, i, Lists::AllTolerances);
             p.model().setListIndex(s.list, i);
             const QImage shot = p.main().grab().toImage();
             const QRect r = placeOf(p, p.w(s.stripe));
