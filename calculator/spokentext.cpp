@@ -62,6 +62,15 @@ std::string resultPhrase(const WindowModel &model, Control field)
     return {};
 }
 
+std::string shownResult(const WindowModel &model, Control field)
+{
+    for (const FieldWords &f : kFields)
+        if (f.field == field)
+            return model.text(field) + ' ' +
+                   (f.unit == Form1m ? std::string("%") : model.text(f.unit));
+    return {};
+}
+
 std::vector<std::string> summaryLines(const WindowModel &model)
 {
     if (model.text(Text3) == kNoResult)

@@ -19,6 +19,11 @@ namespace tintora {
 // Empty for controls that are not result fields.
 std::string resultPhrase(const WindowModel &model, Control field);
 
+// A result field's value with its unit as the window shows them, for the
+// clipboard: "4.700 KOhm", "5 %". Empty for controls that are not result
+// fields.
+std::string shownResult(const WindowModel &model, Control field);
+
 // The whole calculation, one sentence a line: "Average value of resistance
 // 4.700 KOhm, plus or minus 5 %, from 4.465 to 4.935 KOhm.", then each line
 // of the reading note as speech has it. Empty before any calculation.

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -112,6 +113,12 @@ void MainWindow::bindInputs()
                 for (std::size_t i = 0; i < kControlCount; ++i)
                     if (optionGroup(static_cast<Control>(i)) == optionGroup(c))
                         mirror(static_cast<Control>(i), Property::Value);
+            });
+        } else if (auto *field = qobject_cast<ResultField *>(w)) {
+            connect(field, &ResultField::wholeCopyRequested, this, [this, c] {
+                const QString whole = QString::fromStdString(shownResult(m_model, c));
+                QGuiApplication::clipboard()->setText(whole);
+                announce(QStringLiteral("Copied ") + whole);
             });
         } else if (auto *button = qobject_cast<CommandButton *>(w)) {
             connect(button, &QPushButton::clicked, this, [this, c] { deliverClick(c); });

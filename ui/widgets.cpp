@@ -286,8 +286,13 @@ void ResultField::contextMenuEvent(QContextMenuEvent *event)
 
 void ResultField::keyPressEvent(QKeyEvent *event)
 {
-    if (!passedOnAccessKey(event))
-        QLineEdit::keyPressEvent(event);
+    if (passedOnAccessKey(event))
+        return;
+    if (event->matches(QKeySequence::Copy) && (!hasSelectedText() || selectedText() == text())) {
+        emit wholeCopyRequested();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)

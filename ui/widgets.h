@@ -100,10 +100,15 @@ private:
 
 // A result field: it takes the focus, and its text can be selected and
 // copied, but no key changes it. Alt with a letter is an access key.
+// Copy with nothing or everything selected asks for the whole value with
+// its unit, which the field alone does not know.
 class ResultField final : public QLineEdit {
     Q_OBJECT
 public:
     explicit ResultField(QWidget *parent = nullptr);
+
+signals:
+    void wholeCopyRequested();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

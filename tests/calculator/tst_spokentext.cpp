@@ -45,6 +45,9 @@ TEST_F(Spoken, everyResultIsHeardWithItsHeadingAndUnit)
               "standard are 0.47 Ohms with third band Silver, 47 KOhm with third band Orange and "
               "470 KOhm with third band Yellow.");
     EXPECT_EQ(resultPhrase(model, Label8), "");
+    EXPECT_EQ(shownResult(model, Text3), "4.700 Ohms");
+    EXPECT_EQ(shownResult(model, Text4), "5 %");
+    EXPECT_EQ(shownResult(model, Label8), "");
 }
 
 TEST_F(Spoken, beforeAnyCalculationAFieldSaysItHasNoResultYet)

@@ -66,6 +66,7 @@ REFUSAL_ELSEWHERE = (r"\bResistance\b", r"\bfocus comes to a band list\b")
 REFUSAL = (r"\b(every|each|all)( of the| the)? bands?\b",
            r"\b(choose|chosen|pick|picked|select|selected|colou?rs?)\b")
 
+COPIED_4K7 = r"\bCopied\W+4\.700 KOhm\b"
 # A field before any calculation.
 NO_RESULT_AVERAGE = r"Average value of resistance\W*no result yet"
 NO_RESULT_TOLERANCE = r"Tolerance plus or minus\W*no result yet"
@@ -233,6 +234,11 @@ JOURNEYS = [
     Journey("one Ohm is said singular, other values plural", (), [
         "Down Tab Down*2 Tab Down Tab Down*2", Seek("Tab", RADIO, 6), "space",
         Press("alt+r", Heard(ONE_OHM, RANGE_1_OHM, together=True))]),
+    Journey("Ctrl+C on a result copies the whole value with its unit and says so", (),
+            COMPUTED_4K7 + [
+                Press("ctrl+c", Heard(COPIED_4K7)),
+                "Tab", "shift+Tab",
+                Press("ctrl+c", Heard(COPIED_4K7))]),
     Journey("Alt+R again on a result says what offers Resistance again", (), COMPUTED_4K7 + [
         Press("alt+r", Heard(*REFUSAL_ELSEWHERE, together=True), NotHeard(r"\bleaves\b"))]),
 ] + [

@@ -561,10 +561,29 @@ void MainWindowTest::resultFieldsKeepTheirResultsAndCopyThem()
     }
     QCOMPARE(results(p), shown);
 
-    // Selected and copied, as any text on screen.
-    QTest::keySequence(p.field(Text3), QKeySequence(Qt::CTRL | Qt::Key_A));
-    QTest::keySequence(p.field(Text3), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("220.000"));
+    // Copied with nothing or everything selected: the whole value with the
+    // unit shown beside it (no unit was chosen: the average says "Ohm").
+    const struct {
+        Control field;
+        bool selectAll;
+        const char *copied;
+    } wholeCopies[] = {{Text3, false, "220.000 Ohm"},
+                       {Text3, true, "220.000 Ohm"},
+                       {Text1, false, "215.600 Ohms"},
+                       {Text4, true, "2 %"}};
+    for (const auto &copy : wholeCopies) {
+        QTest::mouseClick(p.field(copy.field), Qt::LeftButton);
+        if (copy.selectAll)
+            QTest::keySequence(p.field(copy.field), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QTest::keySequence(p.field(copy.field), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromLatin1(copy.copied));
+    }
+    // A part selected is copied as it is, as any text on screen.
+    QTest::keyClick(p.field(Text2), Qt::Key_End);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(p.field(Text2), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keySequence(p.field(Text2), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("400"));
 }
 
 void MainWindowTest::controlsHaveAccessibleNames()
