@@ -62,7 +62,7 @@ void Desktop::lookUpValue()
 {
     ValueDialog dialog(typeOnShow(m_main->model()), listsOnShow(m_main->model()),
                        decimalSeparator(), m_main.get());
-    connect(&dialog, &ValueDialog::reasonToTell, m_main.get(), &MainWindow::announce);
+    connect(&dialog, &ValueDialog::toTell, m_main.get(), &MainWindow::announce);
     m_valueDialog = &dialog;
     const bool taken = dialog.exec() == QDialog::Accepted && !dialog.bands().empty();
     m_valueDialog = nullptr;
@@ -71,8 +71,10 @@ void Desktop::lookUpValue()
     // it handed it back before Qt let the main window have it.
     if (!x11FocusTold(m_main.get()))
         activate(m_main.get());
-    if (taken)
+    if (taken) {
+        m_main->prefaceNextResults(dialog.coloursSpoken());
         m_calculator->showCode(dialog.bands(), dialog.unit());
+    }
 }
 
 Desktop::~Desktop()

@@ -219,7 +219,9 @@ void MainWindow::deliver(const std::function<void()> &event)
         // The focus goes to the average value, heard by its phrase; the
         // whole calculation is told once, after it.
         widget(Text3)->setFocus(Qt::OtherFocusReason);
-        announce(QString::fromStdString(calculationSummary(m_model)));
+        const QString summary = QString::fromStdString(calculationSummary(m_model));
+        const QString preface = std::exchange(m_resultsPreface, QString());
+        announce(preface.isEmpty() ? summary : preface + QLatin1Char(' ') + summary);
     }
 }
 

@@ -50,6 +50,9 @@ public:
     // A calculation has shown its results: once the user's action is over,
     // the focus is on the average value, which is heard with all of them.
     void resultsShown();
+    // Said before the whole calculation the next time results appear: the
+    // colours a looked-up value took.
+    void prefaceNextResults(const QString &sentence) { m_resultsPreface = sentence; }
     // Tells a screen reader, without moving the focus.
     void announce(const QString &sentence);
     // Why the Resistance command on show does not compute, told as a
@@ -116,6 +119,7 @@ private:
     bool m_menuByKeyboard = false;
     QWidget *m_metalUnits = nullptr;
     Announcer *m_announcer = nullptr;
+    QString m_resultsPreface;
     int m_delivering = 0;
     std::vector<CaptionRow> m_captionRows;
     QMetaObject::Connection m_focusConnection;

@@ -1,6 +1,7 @@
 #include "valuedialog.h"
 
 #include "bandtables.h"
+#include "spokentext.h"
 #include "theme.h"
 #include "valuecolours.h"
 #include "valuereader.h"
@@ -10,12 +11,17 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tintora::ui {
 namespace {
+
+// How long typing must pause before the value is judged aloud.
+constexpr int kTypingPauseMs = 400;
 
 QString fromView(std::string_view text)
 {
@@ -35,7 +41,8 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     m_value->setPlaceholderText(QStringLiteral("4k7, 4") + fromView(m_separator) +
                                 QStringLiteral("7k, 470R"));
 
-    // The tolerance colours of this type's list, as "5 % (Gold)".
+    // The tolerance colours of this type's list, as "Gold, 5 %": found by
+    // their first letter, and heard without brackets.
     m_tolerance = new QComboBox(this);
     // Editable but read-only, as the band lists are: a screen reader then
     // hears its value, and each arrow key's change of it.
@@ -48,12 +55,17 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
         const auto percent =
             entry && entry->value ? toleranceText(*entry->value, m_separator) : std::nullopt;
         m_tolerance->addItem(
-            QStringLiteral("%1 % (%2)")
-                .arg(QString::fromStdString(percent.value_or("?")), fromView(entry->text)),
+            QStringLiteral("%1, %2 %")
+                .arg(fromView(entry->text), QString::fromStdString(percent.value_or("?"))),
             i);
         if (entry->text == "Gold")
             m_tolerance->setCurrentIndex(m_tolerance->count() - 1);
     }
+
+    // The list keeps its name whatever its edit field shows.
+    m_tolerance->setAccessibleName(QStringLiteral("Tolerance"));
+    m_tolerance->lineEdit()->setAccessibleName(QStringLiteral("Tolerance"));
+    m_tolerance->installEventFilter(this);
 
     m_reason = new QLabel(this);
     m_reason->setWordWrap(true);
@@ -66,6 +78,9 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     valueLabel->setBuddy(m_value);
     auto *toleranceLabel = new QLabel(QStringLiteral("&Tolerance:"), this);
     toleranceLabel->setBuddy(m_tolerance);
+    // Heard without the colon, which speech would spell out.
+    valueLabel->setAccessibleName(QStringLiteral("Value"));
+    toleranceLabel->setAccessibleName(QStringLiteral("Tolerance"));
     form->addRow(new QLabel(
         QStringLiteral("The colours of a %1 resistor for a value.").arg(fromView(typeName(type))),
         this));
@@ -74,7 +89,18 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     form->addRow(toleranceLabel, m_tolerance);
     form->addRow(m_buttons);
 
-    connect(m_value, &QLineEdit::textChanged, this, [this] { update(); });
+    // Told once the typing pauses, when the text is readable.
+    m_pause = new QTimer(this);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(kTypingPauseMs);
+    connect(m_pause, &QTimer::timeout, this, [this] {
+        if (!m_value->text().trimmed().isEmpty())
+            emit toTell(stateSentence());
+    });
+    connect(m_value, &QLineEdit::textChanged, this, [this] {
+        update();
+        m_pause->start();
+    });
     connect(m_tolerance, &QComboBox::currentIndexChanged, this, [this] { update(); });
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -86,6 +112,7 @@ void ValueDialog::update()
     const std::string text = m_value->text().toStdString();
     QString reason;
     m_bands.clear();
+    m_ohms.reset();
     if (!m_value->text().trimmed().isEmpty()) {
         const ValueReading reading = readValue(text, m_separator);
         if (!reading.ohms) {
@@ -95,6 +122,7 @@ void ValueDialog::update()
                 m_type, *reading.ohms, m_tolerance->currentData().toInt(), m_separator);
             if (colours.shown()) {
                 m_bands = colours.indexes;
+                m_ohms = reading.ohms;
                 m_unit = naturalUnit(*reading.ohms);
             } else {
                 reason = QString::fromStdString(colours.reason);
@@ -104,13 +132,92 @@ void ValueDialog::update()
     if (!reason.isEmpty())
         reason += QLatin1Char('.');
     m_reason->setText(reason);
-    // The reason is heard with the field, and told as it appears or
-    // changes, without moving the focus.
-    m_value->setAccessibleDescription(reason);
-    if (!reason.isEmpty() && reason != m_lastReason)
-        emit reasonToTell(reason);
-    m_lastReason = reason;
+    m_reasonText = reason;
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_bands.empty());
+    // Heard with the field, as it is now.
+    m_value->setAccessibleDescription(m_value->text().trimmed().isEmpty() ? QString()
+                                                                          : stateSentence());
+}
+
+QString ValueDialog::stateSentence() const
+{
+    if (m_value->text().trimmed().isEmpty())
+        return QStringLiteral("Type a value. OK unavailable.");
+    if (!m_bands.empty())
+        return QStringLiteral("Valid, OK available.");
+    return QString::fromStdString(spokenLine(m_reasonText.toStdString())) +
+           QStringLiteral(" OK unavailable.");
+}
+
+QString ValueDialog::coloursSpoken() const
+{
+    if (m_bands.empty() || !m_ohms)
+        return {};
+    QString spoken;
+    for (const ResistorType type : {ResistorType::CarbonFilm, ResistorType::MetalFilm}) {
+        const ValueColours colours =
+            valueColours(type, *m_ohms, m_tolerance->currentData().toInt(), m_separator);
+        QString words;
+        if (colours.shown()) {
+            const auto kinds = bandKinds(type);
+            for (std::size_t band = 0; band < colours.indexes.size(); ++band) {
+                const auto entry = lookup(kinds[band], Palette::Standard, colours.indexes[band],
+                                          Lists::AllTolerances);
+                words += (words.isEmpty() ? QString() : QStringLiteral(", ")) +
+                         (entry ? fromView(entry->text) : QStringLiteral("?"));
+            }
+        } else {
+            words = QString::fromStdString(colours.reason);
+        }
+        // "Carbon film", "Metal film".
+        QString name = fromView(typeName(type));
+        name[0] = name[0].toUpper();
+        spoken += (spoken.isEmpty() ? QString() : QStringLiteral(" ")) + name + QLatin1Char(' ') +
+                  words + QLatin1Char('.');
+    }
+    return spoken;
+}
+
+void ValueDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Return on a value that cannot be shown says why again, instead of
+    // nothing.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_bands.empty()) {
+        emit toTell(stateSentence());
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool ValueDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // A letter in the tolerance list picks the next colour it begins.
+    if (watched == m_tolerance && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        if (typed.size() == 1 && typed.at(0).isLetter() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            pickToleranceStartingWith(typed.at(0));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ValueDialog::pickToleranceStartingWith(QChar letter)
+{
+    const int count = m_tolerance->count();
+    for (int step = 1; step <= count; ++step) {
+        const int i = (m_tolerance->currentIndex() + step) % count;
+        if (m_tolerance->itemText(i).startsWith(letter, Qt::CaseInsensitive)) {
+            m_tolerance->setCurrentIndex(i);
+            // A reader takes the change for the letter's echo.
+            emit toTell(m_tolerance->itemText(i));
+            return;
+        }
+    }
 }
 
 } // namespace tintora::ui

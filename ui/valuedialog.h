@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace tintora::ui {
 
@@ -37,14 +39,28 @@ public:
     const std::vector<int> &bands() const { return m_bands; }
     Unit unit() const { return m_unit; }
 
+    // The colours the value takes on each type, for a screen reader to
+    // hear before the results: "Carbon film Yellow, Violet, Brown, Gold.
+    // Metal film Yellow, Violet, Black, Black, Gold." A type that cannot
+    // show it says why. Empty while the value cannot be shown.
+    QString coloursSpoken() const;
+
 signals:
-    // A new reason why the value cannot be shown, for a screen reader to
-    // tell without moving the focus. Told from outside the dialog, which a
+    // A sentence for a screen reader to tell without moving the focus:
+    // whether the value can be shown ("Valid, OK available." or the reason
+    // and "OK unavailable."), once the typing pauses and again on Return;
+    // the tolerance a letter picked. Told from outside the dialog, which a
     // reader would otherwise read again in full before it.
-    void reasonToTell(const QString &reason);
+    void toTell(const QString &sentence);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void update();
+    QString stateSentence() const;
+    void pickToleranceStartingWith(QChar letter);
 
     ResistorType m_type;
     std::string m_separator;
@@ -52,7 +68,9 @@ private:
     QComboBox *m_tolerance = nullptr;
     QLabel *m_reason = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
-    QString m_lastReason;
+    QString m_reasonText;
+    QTimer *m_pause = nullptr;
+    std::optional<double> m_ohms;
     std::vector<int> m_bands;
     Unit m_unit = Unit::Ohms;
 };

@@ -66,6 +66,13 @@ REFUSAL_ELSEWHERE = (r"\bResistance\b", r"\bfocus comes to a band list\b")
 REFUSAL = (r"\b(every|each|all)( of the| the)? bands?\b",
            r"\b(choose|chosen|pick|picked|select|selected|colou?rs?)\b")
 
+# The colours dialog.
+DIALOG = r"Colou?rs for a value"
+VALID = r"\bValid\W+OK available\b"
+UNAVAILABLE = r"\bOK unavailable\b"
+# 470 Ohms, 5 %: each type's colours, then the results.
+COLOURS_470R = (r"Carbon film\W+Yellow\W+Violet\W+Brown\W+Gold\W+Metal film\W+Yellow\W+Violet"
+                r"\W+Black\W+Black\W+Gold\W+Average value of resistance 470\.000 Ohms")
 COPIED_4K7 = r"\bCopied\W+4\.700 KOhm\b"
 # A field before any calculation.
 NO_RESULT_AVERAGE = r"Average value of resistance\W*no result yet"
@@ -234,6 +241,22 @@ JOURNEYS = [
     Journey("one Ohm is said singular, other values plural", (), [
         "Down Tab Down*2 Tab Down Tab Down*2", Seek("Tab", RADIO, 6), "space",
         Press("alt+r", Heard(ONE_OHM, RANGE_1_OHM, together=True))]),
+    Journey("the colours dialog says valid as typed, then each type's colours before the result",
+            (), [
+                Press("ctrl+l", Heard(DIALOG), SPELLED_OUT),
+                Press("4 7 0 shift+r", Heard(VALID)),
+                Press("Return", Heard(COLOURS_470R), SPELLED_OUT)]),
+    Journey("the colours dialog says why again on Return, names its tolerance list and takes "
+            "first letters", (), [
+                "ctrl+l",
+                Press("x", Heard(r"Not a number", UNAVAILABLE, together=True), SPELLED_OUT),
+                Press("Return", Heard(r"Not a number", UNAVAILABLE, together=True)),
+                "BackSpace",
+                Press("Tab", Heard(r"\bTolerance\b"), Heard(r"\bGold, 5 %")),
+                Press("Down", Heard(r"\bSilver\b")),
+                Press("KP_Enter", Heard(r"\bTolerance\b", r"\bSilver\b")),
+                Press("r", Heard(r"\bRed, 2 %")),
+                Press("s", Heard(r"\bSilver, 10 %"))]),
     Journey("Ctrl+C on a result copies the whole value with its unit and says so", (),
             COMPUTED_4K7 + [
                 Press("ctrl+c", Heard(COPIED_4K7)),

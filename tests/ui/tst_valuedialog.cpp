@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 using namespace tintora;
 using namespace tintora::ui;
@@ -77,7 +79,7 @@ void ValueDialogTest::aValueThatFitsIsShownAsAPickAndComputed_data()
 {
     QTest::addColumn<bool>("metal");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("downs"); // in the tolerance list, from 5 % (Gold)
+    QTest::addColumn<int>("downs"); // in the tolerance list, from Gold, 5 %
     QTest::addColumn<QStringList>("bands");
     QTest::addColumn<Control>("unit");
     QTest::addColumn<QStringList>("shown");
@@ -159,10 +161,28 @@ void ValueDialogTest::aValueTheTypeCannotShowSaysWhyAndKeepsOkOff()
         QCOMPARE(
             dialog.reasonLine()->text(),
             QStringLiteral("4.75 KOhm needs three digits: switch to the metal film resistor."));
-        QCOMPARE(dialog.valueField()->accessibleDescription(), dialog.reasonLine()->text());
+        // Heard with the field, and told again on Return, in words speech
+        // does not spell out, with OK's state; OK is off: nothing else.
+        const QString told = QStringLiteral(
+            "4.75 KOhm needs three digits, switch to the metal film resistor. OK unavailable.");
+        QCOMPARE(dialog.valueField()->accessibleDescription(), told);
         QVERIFY(!ok->isEnabled());
-        QTest::keyClick(dialog.valueField(), Qt::Key_Return); // OK is off: nothing happens
+        QStringList said;
+        const auto connection = QObject::connect(&dialog, &ValueDialog::toTell,
+                                                 [&said](const QString &s) { said << s; });
+        QTest::keyClick(dialog.valueField(), Qt::Key_Return);
         QVERIFY(dialog.isVisible());
+        QCOMPARE(said, QStringList{told});
+        // Once the typing pauses, a value that fits is told valid.
+        said.clear();
+        dialog.valueField()->clear();
+        type(dialog, QStringLiteral("4k7"));
+        QVERIFY(QTest::qWaitFor([&said] { return !said.isEmpty(); }, 3000));
+        QCOMPARE(said, QStringList{QStringLiteral("Valid, OK available.")});
+        QCOMPARE(dialog.coloursSpoken(),
+                 QStringLiteral("Carbon film Yellow, Violet, Red, Gold. Metal film Yellow, "
+                                "Violet, Black, Brown, Gold."));
+        QObject::disconnect(connection);
 
         // Unreadable text has its own reason; a fitting value clears it.
         dialog.valueField()->clear();
@@ -197,7 +217,7 @@ void ValueDialogTest::escapeChangesNothing()
 
 void ValueDialogTest::theToleranceListNamesEachColour()
 {
-    const QStringList specified{"2 % (Red)", "5 % (Gold)", "10 % (Silver)", "20 % (No Color)"};
+    const QStringList specified{"Red, 2 %", "Gold, 5 %", "Silver, 10 %", "No Color, 20 %"};
     const struct {
         Lists lists;
         const char *separator;
@@ -206,11 +226,11 @@ void ValueDialogTest::theToleranceListNamesEachColour()
         {Lists::Specified, ".", specified},
         // The tolerances the longer lists offer, after the specified ones.
         {Lists::AllTolerances, ".",
-         specified + QStringList{"1 % (Brown)", "0.5 % (Green)", "0.25 % (Blue)", "0.1 % (Violet)",
-                                 "0.01 % (Grey)"}},
+         specified + QStringList{"Brown, 1 %", "Green, 0.5 %", "Blue, 0.25 %", "Violet, 0.1 %",
+                                 "Grey, 0.01 %"}},
         {Lists::AllTolerances, ",",
-         specified + QStringList{"1 % (Brown)", "0,5 % (Green)", "0,25 % (Blue)", "0,1 % (Violet)",
-                                 "0,01 % (Grey)"}},
+         specified + QStringList{"Brown, 1 %", "Green, 0,5 %", "Blue, 0,25 %", "Violet, 0,1 %",
+                                 "Grey, 0,01 %"}},
     };
     for (const auto &c : cases) {
         ValueDialog dialog(ResistorType::CarbonFilm, c.lists, c.separator);
@@ -218,7 +238,19 @@ void ValueDialogTest::theToleranceListNamesEachColour()
         for (int i = 0; i < dialog.toleranceList()->count(); ++i)
             entries << dialog.toleranceList()->itemText(i);
         QCOMPARE(entries, c.entries);
-        QCOMPARE(dialog.toleranceList()->currentText(), QStringLiteral("5 % (Gold)"));
+        QCOMPARE(dialog.toleranceList()->currentText(), QStringLiteral("Gold, 5 %"));
+        // Named whatever it shows, and a letter picks the next colour it
+        // begins, round the list.
+        QCOMPARE(dialog.toleranceList()->lineEdit()->accessibleName(), QStringLiteral("Tolerance"));
+        if (c.lists != Lists::Specified)
+            continue;
+        for (const auto &[letter, picked] : {std::pair{Qt::Key_S, "Silver, 10 %"},
+                                             {Qt::Key_R, "Red, 2 %"},
+                                             {Qt::Key_N, "No Color, 20 %"},
+                                             {Qt::Key_G, "Gold, 5 %"}}) {
+            QTest::keyClick(dialog.toleranceList(), letter);
+            QCOMPARE(dialog.toleranceList()->currentText(), QString::fromLatin1(picked));
+        }
     }
 }
 
