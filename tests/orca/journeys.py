@@ -279,7 +279,7 @@ JOURNEYS = [
                       Press("KP_Enter", Heard(FIFTH_LIST, "Gold"))]),
 ] + [
     Journey("a fast calculation, keys 50 ms apart, ending %s, try %d" % (ending, attempt), (), [
-        Burst(FAST_BANDS + " " + ending, 50, r"Average value of resistance", RESULT_4K7),
+        Burst(FAST_BANDS + " " + ending, 50, RANGE_4K7, RESULT_4K7),
         Press("KP_Enter", Heard(AVERAGE_4K7))])
     for ending in FAST_ENDINGS for attempt in range(1, FAST_TRIES + 1)
 ] + [
