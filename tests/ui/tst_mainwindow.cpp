@@ -304,6 +304,11 @@ void MainWindowTest::popupOpensOnlyOnTheBareBackground_data()
     QTest::newRow("a selector") << QPoint(400, 90) << false;
     QTest::newRow("a button") << QPoint(600, 350) << false;
     QTest::newRow("a shadow") << QPoint(665, 210) << false;
+    // The reading note lies on the board, and the board answers through it.
+    QTest::newRow("the note under the leads") << QPoint(60, 215) << true;
+    QTest::newRow("the note between the leads") << QPoint(100, 160) << true;
+    QTest::newRow("the note above the body") << QPoint(60, 45) << true;
+    QTest::newRow("the body over the note") << QPoint(200, 110) << false;
 }
 
 void MainWindowTest::popupOpensOnlyOnTheBareBackground()
@@ -312,6 +317,15 @@ void MainWindowTest::popupOpensOnlyOnTheBareBackground()
     QFETCH(bool, opens);
     Program p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+    if (QByteArray(QTest::currentDataTag()).contains("note")) {
+        // Red, Red, Brown, Red: a note long enough to reach above the body.
+        for (auto [c, i] : {std::pair{Combo1, 3}, {Combo2, 3}, {Combo3, 2}, {Combo4, 1}})
+            p.pick(c, i);
+        p.click(Option1_0);
+        p.click(Rescmd);
+        QVERIFY(p.w(Label16)->isVisible());
+        QVERIFY(p.w(Label16)->geometry().contains(at));
+    }
     p.rightPressAt(at);
     QCOMPARE(p.openMenu() == p.main().popupMenu(), opens);
 
