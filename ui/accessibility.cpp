@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "disclaimerwindow.h"
+#include "helpwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -103,6 +104,77 @@ public:
         return s;
     }
 };
+
+// The help's text, read as speech should have it, line by line (see
+// HelpWindow::spokenLine); the caret is where the user's caret is, on the
+// same line.
+class HelpTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpTextAccessible(HelpText *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.multiLine = true;
+        s.editable = true;
+        return s;
+    }
+
+    QString text(int start, int end) const override
+    {
+        return help()->spokenText().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(help()->spokenText().size()); }
+    int cursorPosition() const override { return help()->spokenCursor(); }
+    void setCursorPosition(int position) override { help()->setSpokenCursor(position); }
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    HelpText *help() const { return static_cast<HelpText *>(widget()); }
+};
+
+// Every accessibility event passes here on its way to Qt, which tells the
+// readers; the help's caret moves are told at the caret's place in the
+// text the reader reads.
+void passOnUpdate(QAccessibleEvent *event);
+
+void tellQt(QAccessibleEvent *event)
+{
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOnUpdate);
+}
+
+void passOnUpdate(QAccessibleEvent *event)
+{
+    auto *help = qobject_cast<HelpText *>(event->object());
+    if (help && event->type() == QAccessible::TextCaretMoved) {
+        QAccessibleTextCursorEvent moved(help, help->spokenCursor());
+        tellQt(&moved);
+        return;
+    }
+    tellQt(event);
+}
 
 // The application as a reader sees it: its windows, the open pop-up menu
 // among them. Qt leaves pop-ups out, so a reader takes an open menu for a
@@ -327,6 +399,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new DisclaimerAccessible(static_cast<DisclaimerWindow *>(w));
     if (auto *menu = qobject_cast<QMenu *>(w))
         return new MenuAccessible(menu);
+    if (className == QLatin1String("tintora::ui::HelpText"))
+        return new HelpTextAccessible(static_cast<HelpText *>(w));
     if (className == QLatin1String("tintora::ui::ResultField"))
         return new ResultFieldAccessible(w);
     if (className == QLatin1String("tintora::ui::Announcer"))
@@ -344,6 +418,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 void installAccessibility()
 {
     QAccessible::installFactory(factory);
+    QAccessible::installUpdateHandler(passOnUpdate);
     // The result fields' edits still report their text changes, which the
     // bridge drops with a warning since they offer no text to read.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));

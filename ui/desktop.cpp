@@ -231,8 +231,10 @@ void Desktop::showWindow(Window which)
             // Back to the main window when the help goes, as a window
             // manager would; some leave no window active at all.
             connect(m_help, &QObject::destroyed, m_main.get(), [this] {
-                if (m_main->isVisible())
-                    activate(m_main.get());
+                if (!m_main->isVisible())
+                    return;
+                m_main->returnFocusFromHelp();
+                activate(m_main.get());
             });
         }
         // A minimised help window comes back as it was.

@@ -4,7 +4,8 @@
 #include "theme.h"
 
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextBlock>
 
 namespace tintora::ui {
 
@@ -17,7 +18,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6030), px(5910));
 
-    m_text = new QPlainTextEdit(helpText(), this);
+    m_text = new HelpText(helpText(), this);
     m_text->setGeometry(twipRect(0, 0, 6015, 5895));
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,7 +82,69 @@ QString HelpWindow::helpText()
         "\n"
         "Range :-\n"
         "    The range is the calculated variation of the resistance about its\n"
-        "    specified value, given by the tolerance band.\n");
+        "    specified value, given by the tolerance band.\n"
+        "\n"
+        "Keyboard :-\n"
+        "    Menu key or Shift+F10: the pop-up menu, with Help and Colours for a value.\n"
+        "    Alt+R Resistance, Alt+C Clear, Alt+H Help, Alt+E Exit; Ctrl+L the colours\n"
+        "    of a value you type. Escape closes this help, the menu or the dialog.\n"
+        "    Tab goes through the band lists in band order, the units, the stripes\n"
+        "    and the buttons, then the results; the five band type the same way.\n"
+        "    Arrow keys pick a colour or a unit. The note under the drawing, after\n"
+        "    Resistance, tells whether the value is a standard one and how it reads\n"
+        "    from the other end.\n");
+}
+
+QString HelpWindow::spokenLine(const QString &line)
+{
+    static const std::pair<QRegularExpression, QString> kRewrites[] = {
+        {QRegularExpression(QStringLiteral("\\*+")), QString()},
+        {QRegularExpression(QStringLiteral("\\bKillo\\b")), QStringLiteral("Kilo")},
+        {QRegularExpression(QStringLiteral("\\s*:-\\s*$")), QStringLiteral(".")},
+        {QRegularExpression(QStringLiteral("\\s*-+>\\s*(\\w)")), QStringLiteral(", \\1")},
+        {QRegularExpression(QStringLiteral("(\\w)\\+(\\w)")), QStringLiteral("\\1 \\2")},
+        {QRegularExpression(QStringLiteral("\\s*[:;]\\s*")), QStringLiteral(", ")},
+        {QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")},
+    };
+    QString spoken = line;
+    for (const auto &[pattern, replacement] : kRewrites)
+        spoken.replace(pattern, replacement);
+    return spoken.trimmed();
+}
+
+QString HelpText::spokenText() const
+{
+    QStringList lines;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        lines << HelpWindow::spokenLine(b.text());
+    return lines.join(QLatin1Char('\n'));
+}
+
+int HelpText::spokenCursor() const
+{
+    const QTextCursor cursor = textCursor();
+    int offset = 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const int length = static_cast<int>(HelpWindow::spokenLine(b.text()).size());
+        if (b.blockNumber() == cursor.blockNumber())
+            return offset + std::min(cursor.positionInBlock(), length);
+        offset += length + 1;
+    }
+    return offset;
+}
+
+void HelpText::setSpokenCursor(int offset)
+{
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const int length = static_cast<int>(HelpWindow::spokenLine(b.text()).size());
+        if (offset <= length) {
+            QTextCursor cursor(b);
+            cursor.setPosition(b.position() + std::min(offset, b.length() - 1));
+            setTextCursor(cursor);
+            return;
+        }
+        offset -= length + 1;
+    }
 }
 
 } // namespace tintora::ui

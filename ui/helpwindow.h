@@ -1,10 +1,22 @@
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QWidget>
 
-class QPlainTextEdit;
-
 namespace tintora::ui {
+
+// The help's text box. A screen reader reads it line by line as speech
+// should have it: spokenLine of each line.
+class HelpText final : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    // Where the caret is, as an offset into the spoken text.
+    int spokenCursor() const;
+    void setSpokenCursor(int offset);
+    QString spokenText() const;
+};
 
 // "How To Use": the help text in an editable box. Edits live only as long
 // as the window; it is deleted when closed.
@@ -15,6 +27,9 @@ public:
 
     QPlainTextEdit *textBox() const { return m_text; }
     static QString helpText();
+    // A line of the help as speech should say it: without the decoration
+    // of stars, dashed arrows and ":-", colons and plus signs, in words.
+    static QString spokenLine(const QString &line);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -385,6 +385,15 @@ void MainWindow::applyTabOrder()
     }
 }
 
+void MainWindow::returnFocusFromHelp()
+{
+    auto *help = static_cast<CommandButton *>(widget(exitcmd));
+    QWidget *before = help->focusBeforeAccessKey();
+    if (focusWidget() == help && before && before->isVisible() && before->isEnabled() &&
+        isAncestorOf(before))
+        before->setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindow::focusFirstControl()
 {
     for (Control c : m_model.tabOrder()) {

@@ -46,6 +46,9 @@ public:
     QMenu *popupMenu() const { return m_popup; }
     void showPopupMenu();
     void focusFirstControl();
+    // The help closed: the focus goes back to the control that had it
+    // before the Help button's access key took it.
+    void returnFocusFromHelp();
 
     // A calculation has shown its results: once the user's action is over,
     // the focus is on the average value, which is heard with all of them.

@@ -380,6 +380,10 @@ void MainWindow::buildMenu()
     lookup->setShortcutContext(Qt::WindowShortcut);
     addAction(lookup);
     connect(lookup, &QAction::triggered, this, &MainWindow::valueLookupRequested);
+    // The help, as its button opens it, for the keyboard user in the menu.
+    QAction *help = m_popup->addAction(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuhelp"));
+    connect(help, &QAction::triggered, this, [this] { deliverClick(exitcmd); });
 }
 
 void MainWindow::paintEvent(QPaintEvent *)

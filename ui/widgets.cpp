@@ -3,6 +3,7 @@
 #include "pixelgrid.h"
 #include "theme.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -214,6 +215,8 @@ bool CommandButton::event(QEvent *event)
     if (event->type() == QEvent::Shortcut) {
         // Qt would animate the click and deliver it later; the press is
         // handled here, now.
+        if (QWidget *focused = QApplication::focusWidget(); focused != this)
+            m_before = focused;
         setFocus(Qt::ShortcutFocusReason);
         if (isEnabled() && isVisible())
             click();
@@ -222,6 +225,14 @@ bool CommandButton::event(QEvent *event)
         return true;
     }
     return QPushButton::event(event);
+}
+
+void CommandButton::focusOutEvent(QFocusEvent *event)
+{
+    // Leaving for another window (the help it opened) is no move.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_before.clear();
+    QPushButton::focusOutEvent(event);
 }
 
 void CommandButton::keyPressEvent(QKeyEvent *event)

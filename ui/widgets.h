@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -42,6 +43,10 @@ class CommandButton final : public QPushButton {
 public:
     CommandButton(const QString &caption, QWidget *parent);
 
+    // The control that had the focus before the access key took it here,
+    // while the focus has not left the button since.
+    QWidget *focusBeforeAccessKey() const { return m_before; }
+
 signals:
     // The access key gave the button the focus, and the focus left it
     // unable to be pressed.
@@ -49,7 +54,11 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPointer<QWidget> m_before;
 };
 
 // A line edit for the selectors' edit fields and the result fields.

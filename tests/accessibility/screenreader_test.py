@@ -233,8 +233,13 @@ def run(command):
     check(help_window is not None, "the help window has a window role and its caption")
     if help_window is not None:
         texts = [n for n in walk(help_window) if n.getRole() == pyatspi.ROLE_TEXT]
-        check(len(texts) == 1 and text_of(texts[0]).startswith("***   Tintora  ***"),
-              "the help text is there to read")
+        spoken = text_of(texts[0]) if len(texts) == 1 else ""
+        check(spoken.startswith("Tintora\n"), "the help text is there to read: %r" % spoken[:40])
+        # Read as words: no decoration, and its keyboard section with it.
+        check(not any(d in spoken for d in ("*", "--", ">", ":-", "Killo")),
+              "the help is read without its decoration")
+        check("\nKeyboard.\nMenu key or Shift F10, the pop-up menu" in spoken,
+              "the help's keyboard section is read too")
     driver.step("help-closed")
     check(window(app, pyatspi.ROLE_FRAME, "How To Use") is None, "Escape closed the help window")
 

@@ -66,6 +66,10 @@ REFUSAL_ELSEWHERE = (r"\bResistance\b", r"\bfocus comes to a band list\b")
 REFUSAL = (r"\b(every|each|all)( of the| the)? bands?\b",
            r"\b(choose|chosen|pick|picked|select|selected|colou?rs?)\b")
 
+# The help.
+HELP = r"How To Use"
+DECORATION = NotHeard(r"\*|-{2,}|>|:-", what="no stars, dashes or arrows spoken")
+
 # The colours dialog.
 DIALOG = r"Colou?rs for a value"
 VALID = r"\bValid\W+OK available\b"
@@ -257,6 +261,23 @@ JOURNEYS = [
                 Press("KP_Enter", Heard(r"\bTolerance\b", r"\bSilver\b")),
                 Press("r", Heard(r"\bRed, 2 %")),
                 Press("s", Heard(r"\bSilver, 10 %"))]),
+    Journey("the help is heard as words with its keyboard section, and Escape returns the focus",
+            (), [
+                "Tab*2",
+                Press("alt+h", Heard(HELP), Heard(r"^\W*Tintora\W*$", together=True), DECORATION),
+                Seek("Down", r"Band lists, select the colour of the respective bands", 20,
+                     DECORATION),
+                Press("Down", Heard(r"^\W*Resistance, calculates resistance"), DECORATION),
+                Seek("Down", r"Kilo ohm, converts calculated resistance to kilo ohms", 4,
+                     NotHeard(r"Killo"), DECORATION),
+                Seek("Down", r"^\W*Keyboard\W*$", 12),
+                Press("Down", Heard(r"Menu key or Shift F10"), SPELLED_OUT, NotHeard(r"\+")),
+                Press("Escape", Heard(THIRD_LIST)),
+                Press("KP_Enter", Heard(THIRD_LIST))]),
+    Journey("the help from the keyboard menu, and back on the list", (), [
+        "Menu", Seek("Down", r"^\W*Help\b", 8),
+        Press("Return", Heard(HELP)),
+        Press("Escape", Heard(FIRST_LIST))]),
     Journey("Ctrl+C on a result copies the whole value with its unit and says so", (),
             COMPUTED_4K7 + [
                 Press("ctrl+c", Heard(COPIED_4K7)),

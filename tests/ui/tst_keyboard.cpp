@@ -151,8 +151,9 @@ void KeyboardTest::journeyEndsWhereTheUserExpects_data()
                                                   << "none"
                                                   << "0"
                                                   << "" << true;
+    // Back where the focus was before the access key took it to Help.
     QTest::newRow("the help window left by Escape") << "Alt+H Escape"
-                                                    << "exitcmd"
+                                                    << "Combo1"
                                                     << "0"
                                                     << "Select Band" << false;
     QTest::newRow("Tab in the help text leaves it, typing nothing") << "Alt+H Tab"

@@ -342,12 +342,12 @@ void MainWindowTest::popupListsTheEntriesOfEachMode()
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));
     QCOMPARE(p.visibleEntries(),
              (QStringList{"Metal Film Resistor", "-", "Resistance", "Clear", "-",
-                          "All &Tolerance Colours", "Colours for a value…"}));
+                          "All &Tolerance Colours", "Colours for a value…", "&Help"}));
     p.rightPressAt({20, 10});
     p.chooseFromMenu(QStringLiteral("Metal Film Resistor"));
     QCOMPARE(p.visibleEntries(),
              (QStringList{"Carbon Film Resistor ", "-", "Resistance", "Clear", "-",
-                          "All &Tolerance Colours", "Colours for a value…"}));
+                          "All &Tolerance Colours", "Colours for a value…", "&Help"}));
     QVERIFY(!p.main().action(mnures5)->isEnabled());
 
     // The menu's Clear resets every list, the hidden ones too.

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -270,7 +271,8 @@ void ValueDialogTest::theMenuEntryOpensItToo()
     QMenu *menu = p.openMenu();
     QVERIFY(menu);
     const QList<QAction *> entries = menu->actions();
-    QAction *lookup = entries.last();
+    QAction *lookup = *std::ranges::find_if(
+        entries, [](const QAction *a) { return a->objectName() == QLatin1String("mnuvalue"); });
     QCOMPARE(lookup->text(), QStringLiteral("Colours for a value…"));
     QCOMPARE(lookup->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     p.chooseFromMenu(lookup->text());
