@@ -13,6 +13,7 @@ Large Text, and that the program says nothing on stderr.
 Usage: gnome_shell_test.py PROGRAM
 """
 import sys
+import time
 
 from desktop_session import Failed, Session, check, run, wait_for, wait_for_window
 from gnome_shell import GnomeShell
@@ -116,13 +117,30 @@ def run_through(shell, path, label, leave):
     check(inside(disclaimer, "monitor"), f"{label}: the disclaimer is on screen")
     check(program.showing(MAIN) is None, f"{label}: Exit hides the main window")
 
-    if leave == "click":
-        x, y, _, _ = disclaimer["frame"]
-        shell.click(x + 8, y + 8)
-    else:
-        shell.keys(leave)
-    wait_for(f"{label}: the program to end after {leave} on the disclaimer",
-             lambda: program.process.poll() is not None, WINDOW_SECONDS)
+    def leave_once():
+        if leave == "click":
+            x, y, _, _ = disclaimer["frame"]
+            shell.click(x + 8, y + 8)
+        else:
+            shell.keys(leave)
+
+    # A click or key that comes while the shell is still placing the window
+    # can be lost; the disclaimer ends the program on the first one that
+    # arrives, so it is given again every few seconds until then.
+    ended = lambda: program.process.poll() is not None  # noqa: E731
+    deadline = time.monotonic() + WINDOW_SECONDS
+    tries = 0
+    while not ended() and time.monotonic() < deadline:
+        if tries:
+            print(f"{label}: the program still runs; {leave} once more", flush=True)
+        tries += 1
+        leave_once()
+        try:
+            wait_for("the program to end", ended, 3)
+        except Failed:
+            pass
+    check(ended(), f"{label}: the program ends within {WINDOW_SECONDS} s after {leave} "
+          "on the disclaimer")
     check(program.process.returncode == 0, f"{label}: the program ends with status 0, "
           f"not {program.process.returncode}")
     check(program.stderr() == "", f"{label}: nothing on stderr, not:\n{program.stderr()}")
