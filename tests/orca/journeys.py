@@ -278,6 +278,12 @@ JOURNEYS = [
         "Menu", Seek("Down", r"^\W*Help\b", 8),
         Press("Return", Heard(HELP)),
         Press("Escape", Heard(FIRST_LIST))]),
+    Journey("an arrow key selects the unit in the carbon film group", (), CARBON_4K7_BANDS + [
+        Seek("Tab", RADIO, 6), Press("Down", Heard(r"\bKilo Ohms\b")),
+        Press("alt+r", RESULT_4K7)]),
+    Journey("an arrow key selects the unit in the metal film group", (), METAL_1K[:-1] + [
+        Press("Down", Heard(r"\bKilo Ohms\b")),
+        Press("alt+r", RESULT_1K)]),
     Journey("Ctrl+C on a result copies the whole value with its unit and says so", (),
             COMPUTED_4K7 + [
                 Press("ctrl+c", Heard(COPIED_4K7)),

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QWindow>
 
 namespace tintora::ui {
@@ -73,6 +74,18 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton *>(watched)) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            m_arrowFrom = static_cast<QWidget *>(watched);
+            break;
+        default:
+            break;
+        }
+    }
     // Return on a Resistance entry that cannot run: say why.
     if (watched == m_popup && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -103,6 +103,7 @@ void MainWindow::bindInputs()
                 mirror(c, Property::Text);
             });
         } else if (auto *option = qobject_cast<QRadioButton *>(w)) {
+            option->installEventFilter(this);
             connect(option, &QRadioButton::clicked, this, [this, c] {
                 deliver([&] {
                     m_model.setValue(c, true);
@@ -168,8 +169,15 @@ std::optional<Control> MainWindow::controlOf(const QWidget *w) const
     return std::nullopt;
 }
 
-void MainWindow::onFocusChanged(QWidget *, QWidget *now)
+void MainWindow::onFocusChanged(QWidget *old, QWidget *now)
 {
+    // An arrow key moves to the next unit and selects it, in either group:
+    // Qt selects it only when the one left was selected.
+    if (auto *option = qobject_cast<QRadioButton *>(now);
+        option && old && old == std::exchange(m_arrowFrom, nullptr) && !option->isChecked() &&
+        optionGroup(*controlOf(old)) == optionGroup(*controlOf(now)))
+        QMetaObject::invokeMethod(option, &QRadioButton::click, Qt::QueuedConnection);
+    m_arrowFrom = nullptr;
     // Focus that leaves for a list's drop-down, the menu or another window
     // and comes back is no move between controls: only a new control counts.
     const std::optional<Control> to = controlOf(now);

@@ -120,6 +120,7 @@ private:
     bool m_refocus = false;
     bool m_focusResults = false;
     bool m_menuByKeyboard = false;
+    QWidget *m_arrowFrom = nullptr; // the option an arrow key is leaving
     QWidget *m_metalUnits = nullptr;
     Announcer *m_announcer = nullptr;
     QString m_resultsPreface;
