@@ -129,6 +129,7 @@ class Session:
         os.makedirs(self.home)
         os.makedirs(self.runtime, mode=0o700)
         self.processes = []
+        self.cleanups = []
         # Everything started from here on, dbus-activated services too,
         # lives in this home: nothing reads or writes the user's own.
         self.env = {
@@ -160,6 +161,10 @@ class Session:
 
     def path(self, *parts):
         return os.path.join(self.dir, *parts)
+
+    def on_end(self, cleanup):
+        """Has cleanup() called once every process has ended."""
+        self.cleanups.append(cleanup)
 
     def start_buses(self):
         """A private session bus and an empty system bus, whose addresses go
@@ -222,6 +227,8 @@ class Session:
                     time.sleep(0.05)
             if not left:
                 break
+        for cleanup in self.cleanups:
+            cleanup()
         subprocess.run(["rm", "-rf", self.dir], check=False)
 
 

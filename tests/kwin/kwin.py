@@ -7,6 +7,7 @@ interface over D-Bus sends the facts back to a D-Bus object of the test.
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 
@@ -25,7 +26,7 @@ PROBE_XML = """<node><interface name="org.tintora.KWinProbe">
 # the X11 harness sends the same names through xdotool.
 KEY_CODES = {"Escape": 1, "Return": 28, "Tab": 15, "space": 57, "Alt_L": 56, "Control_L": 29,
              "Shift_L": 42, "e": 18, "h": 35, "l": 38, "r": 19, "c": 46, "4": 5, "7": 8,
-             "k": 37}
+             "k": 37, "0": 11}
 XDOTOOL_KEYS = {"Alt_L": "alt", "Control_L": "ctrl", "Shift_L": "shift"}
 
 # Read in KWin: the facts of every window of one process. KWin's script
@@ -162,6 +163,60 @@ class KWin:
                                            "name": PROBE_NAME})
 
 
+class XDisplayNumber:
+    """An X display number of the test's own, for KWin's Xwayland: the lock
+    file taken first, as an X server takes it, then both listening sockets,
+    handed to KWin. Left to itself KWin would take a number as an X server
+    with -displayfd (Xvfb in a test beside) is still binding it, and
+    replace that server's socket with its own."""
+
+    FIRST = 200  # above the numbers that Xvfb -displayfd tries first
+
+    def __init__(self):
+        os.makedirs("/tmp/.X11-unix", exist_ok=True)
+        for number in range(self.FIRST, self.FIRST + 500):
+            lock = f"/tmp/.X{number}-lock"
+            try:
+                descriptor = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+            except FileExistsError:
+                continue
+            os.write(descriptor, f"{os.getpid():10d}\n".encode())
+            os.close(descriptor)
+            self.number, self.lock = number, lock
+            self.path = f"/tmp/.X11-unix/X{number}"
+            try:
+                self.sockets = [self._listen("\0" + self.path), self._listen(self.path)]
+                return
+            except OSError:
+                os.remove(lock)
+        raise Failed("no free X display number for Xwayland")
+
+    @staticmethod
+    def _listen(address):
+        listening = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            if not address.startswith("\0") and os.path.exists(address):
+                os.remove(address)  # left by a server gone without its lock
+            listening.bind(address)
+            listening.listen(16)
+        except OSError:
+            listening.close()
+            raise
+        return listening
+
+    def fds(self):
+        return [s.fileno() for s in self.sockets]
+
+    def release(self):
+        for listening in self.sockets:
+            listening.close()
+        for path in (self.path, self.lock):
+            try:
+                os.remove(path)
+            except FileNotFoundError:
+                pass
+
+
 class KWinWayland(KWin):
     """kwin_wayland on a virtual output, with Xwayland. Input goes in
     through KWin's fake input interface, so KWin itself routes it, to
@@ -190,11 +245,17 @@ class KWinWayland(KWin):
         # among them.
         env = dict(session.env, XDG_SESSION_TYPE="wayland", KWIN_XKB_DEFAULT_KEYMAP="1",
                    KWIN_WAYLAND_NO_PERMISSION_CHECKS="1")
+        self.x_display = XDisplayNumber()
+        session.on_end(self.x_display.release)
+        for fd in self.x_display.fds():
+            os.set_inheritable(fd, True)
         self.process = session.start(
             [binary, "--virtual", "--xwayland", "--no-lockscreen", "--no-global-shortcuts",
              "--socket", self.socket, "--width", str(size[0]), "--height", str(size[1]),
+             "--xwayland-display", f":{self.x_display.number}",
+             *[part for fd in self.x_display.fds() for part in ("--xwayland-fd", str(fd))],
              teller],
-            env=env, stdout=self.log, stderr=subprocess.STDOUT)
+            env=env, stdout=self.log, stderr=subprocess.STDOUT, pass_fds=self.x_display.fds())
 
         def started():
             if self.process.poll() is not None:

@@ -66,10 +66,11 @@ class Program:
                      if w["caption"] == caption and not w["hidden"] and not w["minimized"]),
                     None)
 
-    def window(self, caption, what="active", condition=lambda w: w["active"]):
+    def window(self, caption, what="active", condition=lambda w: w["active"],
+               seconds=STEP_SECONDS):
         """Waits until the window is shown and meets the condition."""
         return wait_for_window(f"{self.name}: '{caption}' {what}", lambda: self.showing(caption),
-                               condition, STEP_SECONDS, "KWin")
+                               condition, seconds, "KWin")
 
     def gone(self, caption):
         wait_for(f"{self.name}: '{caption}' to go", lambda: not self.showing(caption),
@@ -105,10 +106,24 @@ class Program:
             return err.read()
 
 
-def leave_by_disclaimer(program, key="Return"):
+def open_disclaimer(program, just_started=False):
+    """Alt+E on the main window; returns the disclaimer. Just after the
+    start KWin may show the window active a moment before the program has
+    taken the keyboard: Alt+E is then pressed again."""
+    tries = 3 if just_started else 1
+    for attempt in range(tries):
+        program.kwin.keys("Alt_L", "e")
+        last = attempt == tries - 1
+        try:
+            return program.window(DISCLAIMER, seconds=STEP_SECONDS if last else 3)
+        except Failed:
+            if last:
+                raise
+
+
+def leave_by_disclaimer(program, key="Return", just_started=False):
     """Alt+E on the main window, then key on the disclaimer."""
-    program.kwin.keys("Alt_L", "e")
-    program.window(DISCLAIMER)
+    open_disclaimer(program, just_started)
     program.kwin.keys(key)
     program.ends(f"Alt+E and {key}")
 
@@ -166,7 +181,8 @@ def start_and_exit_repeated(kwin, path, times, busy=False):
         program = Program(kwin, path, f"start and exit {run_number + 1}", busy_core=core)
         try:
             program.window(MAIN)
-            leave_by_disclaimer(program, ["Return", "Escape", "space"][run_number % 3])
+            leave_by_disclaimer(program, ["Return", "Escape", "space"][run_number % 3],
+                                just_started=True)
             check(program.stderr() == "",
                   f"{program.name}: nothing on stderr, not:\n{program.stderr()}")
         except Failed as failure:
@@ -186,8 +202,7 @@ def check_task_lists(kwin, path, label, **env):
     check(not main["maximizable"] and not main["resizeable"],
           f"{label}: the main window can be neither maximised nor resized: {main}")
     check(inside(main["frame"], main["area"]), f"{label}: the main window is on screen: {main}")
-    kwin.keys("Alt_L", "e")
-    disclaimer = program.window(DISCLAIMER)
+    disclaimer = open_disclaimer(program, just_started=True)
     check(disclaimer["skipTaskbar"], f"{label}: the disclaimer is out of the task list")
     check(disclaimer["skipPager"], f"{label}: the disclaimer is out of the pager")
     check(disclaimer["skipSwitcher"], f"{label}: the disclaimer is out of Alt+Tab")
@@ -207,6 +222,72 @@ def check_platform_named(kwin, path):
     program = Program(kwin, path, "named Wayland", ["-platform", "wayland"])
     main = program.window(MAIN)
     check(not main["x11"], "-platform wayland gives a Wayland window")
+    leave_by_disclaimer(program, just_started=True)
+
+
+def keyboard_on_main(program, label):
+    """The main window takes keys again: Alt+H opens the help, Escape closes
+    it."""
+    program.window(MAIN, f"active again after {label}")
+    program.kwin.keys("Alt_L", "h")
+    program.window(HELP, f"opened by Alt+H after {label}")
+    program.kwin.keys("Escape")
+    program.gone(HELP)
+    program.window(MAIN, f"active once the help is closed, after {label}")
+
+
+def close_dialog(program, dialog, how):
+    kwin = program.kwin
+    if how == "OK":
+        for key in ("4", "7", "0"):
+            kwin.keys(key)
+        kwin.keys("Return")
+    elif how == "Cancel":
+        _, _, width, height = program.client(dialog)
+        program.click_in(dialog, (width - 50, height - 22))
+    else:
+        kwin.keys("Escape")
+    program.gone(DIALOG)
+
+
+def check_dialog(kwin, path, label):
+    """The dialog is a modal dialog of the main window: centred on it, of a
+    fixed size, never maximised; it keeps the keyboard while it is open,
+    and the main window has it again however it closes."""
+    program = Program(kwin, path, label)
+    main = program.window(MAIN)
+    kwin.keys("Control_L", "l")
+    dialog = program.window(DIALOG)
+    main = program.showing(MAIN)
+    name = f"{label}: the dialog"
+    check(dialog["modal"] and dialog["transientFor"] == MAIN,
+          f"{name} is a modal dialog of the main window: {dialog}")
+    check(not dialog["maximizable"] and not dialog["resizeable"],
+          f"{name} can be neither maximised nor resized: {dialog}")
+    check(centred_on(dialog["frame"], main["frame"]),
+          f"{name} is centred on the main window {main['frame']}: {dialog['frame']}")
+    check(inside(dialog["frame"], dialog["area"]), f"{name} is on screen: {dialog}")
+    kwin.maximise(program.process.pid, DIALOG)
+    x, y, width, _ = dialog["frame"]
+    # The title bar's double click, which maximises by KDE's default.
+    kwin.click(x + width // 2, y + 8, count=2)
+    after = program.window(DIALOG, "active after the maximise requests")
+    check(after["frame"] == dialog["frame"],
+          f"{name} stays as it was when asked to maximise: {after['frame']}")
+
+    for how in ("Escape", "OK", "Cancel"):
+        for click_first in (False, True):
+            path_name = ("a click on the main window, then " if click_first else "") + how
+            if not program.showing(DIALOG):
+                kwin.keys("Control_L", "l")
+                dialog = program.window(DIALOG)
+            if click_first:
+                program.click_in(main, BACKGROUND)
+                dialog = program.window(DIALOG, f"keeping the keyboard after {path_name}")
+                check(not program.showing(MAIN)["active"],
+                      f"{label}: the main window is not active while the dialog is open")
+            close_dialog(program, dialog, how)
+            keyboard_on_main(program, f"{label}: {path_name}")
     leave_by_disclaimer(program)
 
 
@@ -222,6 +303,7 @@ def wayland_exits(path, fake_input):
     with Session("tintora-kwin-") as session:
         kwin = KWinWayland(session, fake_input)
         check_task_lists(kwin, path, "KWin Wayland")
+        check_dialog(kwin, path, "KWin Wayland")
         check_platform_named(kwin, path)
         start_and_exit_repeated(kwin, path, 12)
         start_and_exit_repeated(kwin, path, 12, busy=True)
@@ -231,6 +313,7 @@ def x11_journeys(path, fake_input):
     with Session("tintora-kwin-x11-") as session:
         kwin = KWinX11(session)
         check_task_lists(kwin, path, "KWin X11")
+        check_dialog(kwin, path, "KWin X11")
         crash_sequence_repeated(kwin, path, 12)
         start_and_exit_repeated(kwin, path, 6)
 

@@ -72,6 +72,7 @@ private slots:
     void aValueThatFitsIsShownAsAPickAndComputed();
     void aValueTheTypeCannotShowSaysWhyAndKeepsOkOff();
     void escapeChangesNothing();
+    void isAFixedModalDialogOfTheMainWindow();
     void theToleranceListNamesEachColour();
     void theMenuEntryOpensItToo();
 };
@@ -214,6 +215,27 @@ void ValueDialogTest::escapeChangesNothing()
     QCOMPARE(results(p), (QStringList{"0", "0", "0", "0"}));
     QCOMPARE(p.desktop->beeps(), beeps);
     QVERIFY(p.w(Label16)->isHidden());
+}
+
+void ValueDialogTest::isAFixedModalDialogOfTheMainWindow()
+{
+    Program p;
+    QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+    inDialog(p, [&](ValueDialog &dialog) {
+        QVERIFY(dialog.isModal());
+        QCOMPARE(dialog.parentWidget(), &p.main());
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.size(), dialog.minimumSize());
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        // A reason appearing below the value grows the dialog to what it
+        // needs; the user still cannot resize it.
+        type(dialog, QStringLiteral("4x7"));
+        QVERIFY(!dialog.reasonLine()->text().isEmpty());
+        QTRY_COMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.size(), dialog.minimumSize());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
 }
 
 void ValueDialogTest::theToleranceListNamesEachColour()

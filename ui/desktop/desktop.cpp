@@ -56,6 +56,28 @@ void activate(QWidget *window)
         window->activateWindow();
 }
 
+// Centres a dialog on its main window's frame before it is first shown.
+// Its own frame is not known then; the window manager gives it the main
+// window's, which is a better guess than the one Qt would place it by.
+void centreOn(QWidget *dialog, const QWidget *main)
+{
+    if (onWayland())
+        return;
+    dialog->adjustSize();
+    const QRect mainFrame = main->frameGeometry();
+    const QMargins margins(main->geometry().left() - mainFrame.left(),
+                           main->geometry().top() - mainFrame.top(),
+                           mainFrame.right() - main->geometry().right(),
+                           mainFrame.bottom() - main->geometry().bottom());
+    QRect frame(QPoint(), dialog->size().grownBy(margins));
+    frame.moveCenter(mainFrame.center());
+    const QScreen *screen = main->screen();
+    // move() places the frame's corner; having been moved, the dialog is
+    // not placed again by Qt when it is shown.
+    dialog->move(keptOnScreen(frame.topLeft(), frame.size(),
+                              screen ? screen->availableGeometry() : QRect()));
+}
+
 } // namespace
 
 void Desktop::lookUpValue()
@@ -63,8 +85,13 @@ void Desktop::lookUpValue()
     ValueDialog dialog(typeOnShow(m_main->model()), listsOnShow(m_main->model()),
                        decimalSeparator(), m_main.get());
     connect(&dialog, &ValueDialog::toTell, m_main.get(), &MainWindow::announce);
+    centreOn(&dialog, m_main.get());
     m_valueDialog = &dialog;
-    const bool taken = dialog.exec() == QDialog::Accepted && !dialog.bands().empty();
+    bool taken = false;
+    {
+        const KeyboardKeptOnDialog kept(&dialog, m_main.get());
+        taken = dialog.exec() == QDialog::Accepted && !dialog.bands().empty();
+    }
     m_valueDialog = nullptr;
     // Back to the main window, where the focus then moves to the results,
     // also where no window manager hands the activation back, and where

@@ -1,5 +1,7 @@
 #include "x11.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -53,6 +55,68 @@ bool x11FocusTold(QWidget *window)
                    reinterpret_cast<const char *>(&event));
     xcb_flush(connection);
     return true;
+}
+
+namespace {
+
+// _NET_ACTIVE_WINDOW as a pager sends it (source 2), which a window manager
+// carries out whatever its focus stealing prevention says.
+void askToActivate(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
+} // namespace
+
+class KeyboardKeptOnDialog::Filter final : public QAbstractNativeEventFilter {
+public:
+    Filter(QWidget *dialog, xcb_window_t blocked) : m_dialog(dialog), m_blocked(blocked) {}
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+            return false;
+        const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
+        if (focus->event == m_blocked && focus->mode == XCB_NOTIFY_MODE_NORMAL &&
+            m_dialog->isVisible())
+            if (xcb_connection_t *connection = x11Connection())
+                askToActivate(connection, static_cast<xcb_window_t>(m_dialog->winId()));
+        return false;
+    }
+
+private:
+    QWidget *m_dialog;
+    xcb_window_t m_blocked;
+};
+
+KeyboardKeptOnDialog::KeyboardKeptOnDialog(QWidget *dialog, QWidget *blocked)
+{
+    if (!x11Connection() || !blocked->windowHandle())
+        return;
+    m_filter = new Filter(dialog, static_cast<xcb_window_t>(blocked->winId()));
+    QCoreApplication::instance()->installNativeEventFilter(m_filter);
+}
+
+KeyboardKeptOnDialog::~KeyboardKeptOnDialog()
+{
+    if (!m_filter)
+        return;
+    QCoreApplication::instance()->removeNativeEventFilter(m_filter);
+    delete m_filter;
 }
 
 } // namespace tintora::ui

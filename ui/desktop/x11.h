@@ -22,4 +22,21 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name);
 // the X focus does not move again no key reaches the main window.
 bool x11FocusTold(QWidget *window);
 
+// While it lives, the keyboard stays with the modal dialog: when the
+// window manager gives it to the window the dialog blocks (KWin does on a
+// click there, although it marks the dialog modal), the window manager is
+// asked to activate the dialog again, as a user's pager would ask. Qt's
+// own request for it, as the program's, KWin turns down.
+class KeyboardKeptOnDialog final {
+public:
+    KeyboardKeptOnDialog(QWidget *dialog, QWidget *blocked);
+    ~KeyboardKeptOnDialog();
+    KeyboardKeptOnDialog(const KeyboardKeptOnDialog &) = delete;
+    KeyboardKeptOnDialog &operator=(const KeyboardKeptOnDialog &) = delete;
+
+private:
+    class Filter;
+    Filter *m_filter = nullptr;
+};
+
 } // namespace tintora::ui

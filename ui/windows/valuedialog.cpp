@@ -34,6 +34,11 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
                          QWidget *parent)
     : QDialog(parent), m_type(type), m_separator(std::move(decimalSeparator))
 {
+    // A dialog of the main window with a title bar and a close box, and no
+    // maximise: a window manager that reads the Motif hints (Openbox) would
+    // otherwise offer it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Colours for a value"));
     setFont(uiFont(FontRole::Regular));
 
@@ -74,6 +79,10 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *form = new QFormLayout(this);
+    // The size its contents need, which the user cannot change: with the
+    // minimum and maximum sizes equal, no window manager offers to
+    // maximise or resize it.
+    form->setSizeConstraint(QLayout::SetFixedSize);
     auto *valueLabel = new QLabel(QStringLiteral("&Value:"), this);
     valueLabel->setBuddy(m_value);
     auto *toleranceLabel = new QLabel(QStringLiteral("&Tolerance:"), this);
