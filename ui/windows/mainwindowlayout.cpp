@@ -227,7 +227,8 @@ void MainWindow::buildSelectors()
             if (r.carbon == s.control || r.metal == s.control)
                 y = r.y;
         auto *combo = add(s.control, new QComboBox(frame));
-        combo->setEditable(true);
+        // Editable by its own edit field alone: making it editable first
+        // would build a plain one, and its completer, only to drop them.
         combo->setLineEdit(new EditField(combo));
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
