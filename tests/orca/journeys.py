@@ -284,6 +284,13 @@ JOURNEYS = [
     Journey("an arrow key selects the unit in the metal film group", (), METAL_1K[:-1] + [
         Press("Down", Heard(r"\bKilo Ohms\b")),
         Press("alt+r", RESULT_1K)]),
+    Journey("Shift+F10 opens the edit menu of the help's text and of the dialog's field", (), [
+        "alt+h", "shift+F10",
+        Press("Down", Heard(r"\bSelect All\b")),
+        Press("Escape", Heard(HELP)),
+        "Escape", "ctrl+l", "4", "shift+F10",
+        Press("Down", Heard(r"\b(Undo|Copy|Select All)\b")),
+        Press("Escape", Heard(DIALOG))]),
     Journey("Ctrl+C on a result copies the whole value with its unit and says so", (),
             COMPUTED_4K7 + [
                 Press("ctrl+c", Heard(COPIED_4K7)),

@@ -2,6 +2,7 @@
 
 #include "icons.h"
 #include "theme.h"
+#include "widgets.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -37,6 +38,8 @@ bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // With no other control in the window, Tab has nowhere to go; it must
     // not type into the text either.
+    if (watched == m_text && openedEditMenuOnShiftF10(m_text, event))
+        return true;
     if (watched == m_text && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&

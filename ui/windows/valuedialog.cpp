@@ -71,6 +71,7 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     m_tolerance->setAccessibleName(QStringLiteral("Tolerance"));
     m_tolerance->lineEdit()->setAccessibleName(QStringLiteral("Tolerance"));
     m_tolerance->installEventFilter(this);
+    m_value->installEventFilter(this);
 
     m_reason = new QLabel(this);
     m_reason->setWordWrap(true);
@@ -202,6 +203,8 @@ void ValueDialog::keyPressEvent(QKeyEvent *event)
 
 bool ValueDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_value && openedEditMenuOnShiftF10(m_value, event))
+        return true;
     // A letter in the tolerance list picks the next colour it begins.
     if (watched == m_tolerance && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

@@ -144,6 +144,19 @@ FlowedText flowNote(const QString &text, const QFont &font, const std::vector<QR
 
 } // namespace
 
+bool openedEditMenuOnShiftF10(QWidget *textBox, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier)
+        return false;
+    const QPoint caret = textBox->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, textBox->mapToGlobal(caret));
+    QCoreApplication::sendEvent(textBox, &menu);
+    return true;
+}
+
 NoteLabel::NoteLabel(QWidget *parent, std::vector<QRect> above, std::vector<QRect> below)
     : QLabel(parent), m_above(std::move(above)), m_below(std::move(below))
 {

@@ -13,6 +13,11 @@
 
 namespace tintora::ui {
 
+// Shift+F10 on a text box opens its own edit menu, as the menu key does;
+// Qt leaves Shift+F10 to the windows that bind it (the main window's type
+// menu). True when the event was that key.
+bool openedEditMenuOnShiftF10(QWidget *textBox, QEvent *event);
+
 // A plain coloured rectangle: a stripe or the resistor's body. Boxes that
 // take the focus show it with a ring in the palette's highlight colour.
 class ColourBox final : public QWidget {
