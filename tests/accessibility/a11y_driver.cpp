@@ -26,6 +26,10 @@ using enum tintora::Control;
 
 namespace {
 
+// How long a window may take to become active on a busy machine; the wait
+// ends as soon as it is.
+constexpr int kActiveWithinMs = 30000;
+
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget *to = nullptr)
 {
     // Sent as the program's own events: with a reader listening, Qt's
@@ -94,11 +98,11 @@ int main(int argc, char *argv[])
             key(Qt::Key_R, Qt::AltModifier);
         } else if (step == "help") {
             key(Qt::Key_H, Qt::AltModifier);
-            if (!QTest::qWaitForWindowActive(desktop.helpWindow()))
+            if (!QTest::qWaitForWindowActive(desktop.helpWindow(), kActiveWithinMs))
                 std::cerr << "the help window never became active\n";
         } else if (step == "help-closed") {
             key(Qt::Key_Escape);
-            if (!QTest::qWaitForWindowActive(&main))
+            if (!QTest::qWaitForWindowActive(&main, kActiveWithinMs))
                 std::cerr << "the main window never became active again\n";
         } else if (step == "exit") {
             key(Qt::Key_E, Qt::AltModifier);
@@ -116,7 +120,7 @@ int main(int argc, char *argv[])
         run(line);
     });
     QTimer::singleShot(0, [&main] {
-        if (!QTest::qWaitForWindowActive(&main))
+        if (!QTest::qWaitForWindowActive(&main, kActiveWithinMs))
             std::cerr << "the main window never became active\n";
         std::cout << "done start" << std::endl;
     });

@@ -16,9 +16,15 @@ from gi.repository import GLib
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from owndesktop import SCALE  # noqa: E402
 from project import main_window_title  # noqa: E402
 
 MAIN_TITLE = main_window_title()
+# Seconds the program has for a step, and the reader's events for arriving.
+STEP_SECONDS = 30 * SCALE
+# How long the reader keeps listening after the events a step waits for,
+# so that any told twice are heard twice.
+AFTERWARDS = 0.3
 
 failures = []
 
@@ -82,28 +88,36 @@ class Driver:
                 context.iteration(False)
             time.sleep(0.01)
 
-    def wait_for(self, step):
-        deadline = time.monotonic() + 30
+    def wait_for(self, step, heard=lambda: True):
+        """Waits until the driver has done the step and the reader has had
+        the events that heard() looks for; then listens a moment longer."""
+        deadline = time.monotonic() + STEP_SECONDS
         while time.monotonic() < deadline:
             ready, _, _ = select.select([self.process.stdout], [], [], 0.05)
             self.pump(0)
             if ready:
                 line = self.process.stdout.readline().strip()
                 if line == "done " + step:
-                    self.pump(0.3)
-                    return
+                    break
                 if not line:
                     raise SystemExit("the driver ended before " + step)
-        raise SystemExit("no answer to " + step)
+        else:
+            raise SystemExit("no answer to " + step)
+        # The bridge sends its events on its own time; a check that finds
+        # them missing after the deadline says so.
+        while not heard() and time.monotonic() < deadline:
+            self.pump(0.02)
+        self.pump(AFTERWARDS)
 
-    def step(self, step):
+    def step(self, step, heard=lambda: True):
         self.process.stdin.write(step + "\n")
         self.process.stdin.flush()
-        self.wait_for(step)
+        self.wait_for(step, heard)
 
 
 def find_app():
-    for _ in range(150):
+    deadline = time.monotonic() + 15 * SCALE
+    while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
@@ -180,7 +194,8 @@ def run(command):
 
     announced.clear()
     notified.clear()
-    driver.step("carbon")
+    driver.step("carbon", lambda: "KOhm" in announced and any(
+        n.startswith("Average value of resistance 1.000 KOhm") for n in notified))
     nodes = main_tree(app)
     # The whole calculation is told once, apart from the fields, which say
     # heading, value and unit only, in words speech does not spell out.
@@ -224,7 +239,7 @@ def run(command):
     check_no_decoration(nodes)
 
     notified.clear()
-    driver.step("refused")
+    driver.step("refused", lambda: any("every band" in n for n in notified))
     check(any("every band" in n for n in notified),
           "a refused Resistance says why, said %s" % notified)
 
@@ -255,7 +270,7 @@ def run(command):
         if "Press" in actions:
             action.doAction(actions.index("Press"))
     try:
-        status = driver.process.wait(timeout=20)
+        status = driver.process.wait(timeout=20 * SCALE)
     except subprocess.TimeoutExpired:
         driver.process.kill()
         status = None

@@ -54,6 +54,9 @@ def check(condition, message):
 
 def run(name, test, *arguments):
     """Runs test(*arguments) and leaves with its outcome as exit status."""
+    # A SIGTERM (a harness giving up on the test) still ends every process
+    # the test started.
+    owndesktop.end_on_sigterm()
     try:
         test(*arguments)
     except Failed as failure:
@@ -65,8 +68,14 @@ def run(name, test, *arguments):
     sys.exit(0)
 
 
+# Every deadline of these tests is stretched on a slow machine.
+SCALE = owndesktop.SCALE
+
+
 def wait_for(what, condition, timeout):
-    """Returns condition()'s first true value; fails after timeout seconds."""
+    """Returns condition()'s first true value; fails after timeout seconds
+    (times SCALE)."""
+    timeout *= SCALE
     deadline = time.monotonic() + timeout
     delay = 0.02
     while True:
@@ -74,7 +83,7 @@ def wait_for(what, condition, timeout):
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failed(f"waited {timeout} s for {what}")
+            raise Failed(f"waited {timeout:g} s for {what}")
         time.sleep(delay)
         delay = min(delay * 2, 0.25)
 
@@ -198,7 +207,7 @@ class Session:
         if process.poll() is None:
             process.send_signal(signal.SIGTERM)
             try:
-                process.wait(timeout)
+                process.wait(timeout * SCALE)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()

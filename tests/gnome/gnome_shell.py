@@ -11,11 +11,13 @@ import subprocess
 
 from gi.repository import Gio, GLib
 
-from desktop_session import Failed, Session, wait_for
+from desktop_session import SCALE, Failed, Session, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXTENSION = "window-probe@tests.tintora.example.org"
 SHELL_START_SECONDS = 90
+# How long a D-Bus call to the shell may take.
+CALL_MS = int(20000 * SCALE)
 
 
 class GnomeShell:
@@ -61,7 +63,7 @@ class GnomeShell:
     def _call_eval(self, code):
         reply = self.bus.call_sync("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell",
                                    "Eval", GLib.Variant("(s)", (code,)),
-                                   GLib.VariantType("(bs)"), Gio.DBusCallFlags.NONE, 20000, None)
+                                   GLib.VariantType("(bs)"), Gio.DBusCallFlags.NONE, CALL_MS, None)
         return reply.unpack()
 
     def eval(self, code):
@@ -72,11 +74,12 @@ class GnomeShell:
 
     def set(self, schema, key, value):
         subprocess.run(["gsettings", "set", schema, key, value], env=self.session.env,
-                       check=True, timeout=30)
+                       check=True, timeout=30 * SCALE)
 
     def x_resources(self):
         result = subprocess.run(["xprop", "-root", "-display", self.display, "RESOURCE_MANAGER"],
-                                env=self.x_env(), capture_output=True, text=True, timeout=30)
+                                env=self.x_env(), capture_output=True, text=True,
+                                timeout=30 * SCALE)
         return result.stdout
 
     def x_env(self):
@@ -103,7 +106,7 @@ class GnomeShell:
              "from gi.repository import Gtk; "
              f"print(Gtk.Settings.get_default().get_property('{name}'))"],
             env=dict(self.x_env(), GDK_BACKEND="x11"), capture_output=True, text=True,
-            timeout=30)
+            timeout=30 * SCALE)
         return result.stdout.strip()
 
     def font_dpi(self):
@@ -138,4 +141,4 @@ class GnomeShell:
         self.bus.call_sync("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
                            "org.gnome.Shell.Screenshot", "ScreenshotWindow",
                            GLib.Variant("(bbbs)", (True, False, False, path)),
-                           GLib.VariantType("(bs)"), Gio.DBusCallFlags.NONE, 20000, None)
+                           GLib.VariantType("(bs)"), Gio.DBusCallFlags.NONE, CALL_MS, None)

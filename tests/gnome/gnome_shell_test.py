@@ -15,7 +15,7 @@ Usage: gnome_shell_test.py PROGRAM
 import sys
 import time
 
-from desktop_session import Failed, Session, check, run, wait_for, wait_for_window
+from desktop_session import SCALE, Failed, Session, check, run, wait_for, wait_for_window
 from gnome_shell import GnomeShell
 from project import main_window_title
 
@@ -59,9 +59,11 @@ class Program:
         return next((w for w in self.windows() if w["title"] == title and w["showing"]), None)
 
     def window(self, title, what="shown", condition=lambda window: True):
-        """Waits until the window is shown and meets the condition."""
+        """Waits until the window is shown on screen, so that keys and clicks
+        reach it, and meets the condition."""
         return wait_for_window(f"{self.name}: '{title}' {what}", lambda: self.showing(title),
-                               condition, WINDOW_SECONDS, "GNOME Shell")
+                               lambda w: w["painted"] and condition(w), WINDOW_SECONDS,
+                               "GNOME Shell")
 
     def stderr(self):
         with open(self.err_path) as err:
@@ -124,11 +126,13 @@ def run_through(shell, path, label, leave):
         else:
             shell.keys(leave)
 
-    # A click or key that comes while the shell is still placing the window
-    # can be lost; the disclaimer ends the program on the first one that
-    # arrives, so it is given again every few seconds until then.
+    # Now and then (about one run in 30 on a busy machine) a click that comes
+    # right after the disclaimer appears has no effect, even once the shell
+    # shows and focuses the window and has the pointer over it; the
+    # disclaimer ends the program on the first one that arrives, so it is
+    # given again every few seconds until then.
     ended = lambda: program.process.poll() is not None  # noqa: E731
-    deadline = time.monotonic() + WINDOW_SECONDS
+    deadline = time.monotonic() + WINDOW_SECONDS * SCALE
     tries = 0
     while not ended() and time.monotonic() < deadline:
         if tries:
@@ -139,8 +143,8 @@ def run_through(shell, path, label, leave):
             wait_for("the program to end", ended, 3)
         except Failed:
             pass
-    check(ended(), f"{label}: the program ends within {WINDOW_SECONDS} s after {leave} "
-          "on the disclaimer")
+    check(ended(), f"{label}: the program ends within {WINDOW_SECONDS * SCALE:g} s after "
+          f"{leave} on the disclaimer")
     check(program.process.returncode == 0, f"{label}: the program ends with status 0, "
           f"not {program.process.returncode}")
     check(program.stderr() == "", f"{label}: nothing on stderr, not:\n{program.stderr()}")

@@ -10,7 +10,7 @@ import re
 import subprocess
 import sys
 
-from desktop_session import Failed, Session, check, run, wait_for
+from desktop_session import SCALE, Failed, Session, check, run, wait_for
 from project import main_window_title
 
 SECONDS = 30
@@ -26,9 +26,9 @@ class X:
     def run(self, *command):
         try:
             result = subprocess.run(command, env=self.env, capture_output=True, text=True,
-                                    timeout=SECONDS)
+                                    timeout=SECONDS * SCALE)
         except subprocess.TimeoutExpired:
-            raise Failed(f"{command[0]} gave no answer within {SECONDS} s")
+            raise Failed(f"{command[0]} gave no answer within {SECONDS * SCALE:g} s")
         return result.stdout.strip() if result.returncode == 0 else ""
 
     def window(self, title):

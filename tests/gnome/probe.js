@@ -9,6 +9,17 @@
     const pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
     const rect = r => [r.x, r.y, r.width, r.height];
 
+    // Whether the compositor shows the window's own pixels: until its
+    // surface has a buffer, a click on its place reaches nothing.
+    const painted = w => {
+        const actor = w.get_compositor_private();
+        const texture = actor && actor.mapped && actor.get_texture();
+        if (!texture)
+            return false;
+        const [, width, height] = texture.get_preferred_size();
+        return width > 0 && height > 0;
+    };
+
     const describe = w => {
         const frame = w.get_frame_rect();
         return {
@@ -24,6 +35,7 @@
             // The list the Alt+Tab switchers show.
             inSwitcher: AltTab.getWindows(null).includes(w),
             showing: w.showing_on_its_workspace() && !w.minimized,
+            painted: painted(w),
             focused: w.has_focus(),
             frame: rect(frame),
             client: rect(w.frame_rect_to_client_rect(frame)),

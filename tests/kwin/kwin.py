@@ -6,6 +6,7 @@ interface over D-Bus sends the facts back to a D-Bus object of the test.
 """
 import json
 import os
+import select
 import shutil
 import socket
 import subprocess
@@ -14,9 +15,11 @@ import sys
 from gi.repository import Gio, GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gnome"))
-from desktop_session import Failed, Session, wait_for  # noqa: E402
+from desktop_session import SCALE, Failed, Session, wait_for  # noqa: E402
 
 START_SECONDS = 60
+# How long a D-Bus call or a helper program may take.
+CALL_SECONDS = 20 * SCALE
 PROBE_NAME = "org.tintora.KWinProbe"
 PROBE_XML = """<node><interface name="org.tintora.KWinProbe">
   <method name="report"><arg type="s" direction="in"/></method>
@@ -96,7 +99,8 @@ class KWin:
         owned = self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                    "org.freedesktop.DBus", "RequestName",
                                    GLib.Variant("(su)", (PROBE_NAME, 4)),
-                                   GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 5000, None)
+                                   GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE,
+                                   int(CALL_SECONDS * 1000), None)
         if owned.unpack()[0] != 1:
             raise Failed("the probe's bus name is taken")
         self._scripts = 0
@@ -114,7 +118,7 @@ class KWin:
     def _call(self, path, interface, method, args=None, reply=None):
         return self.bus.call_sync("org.kde.KWin", path, interface, method, args,
                                   GLib.VariantType(reply) if reply else None,
-                                  Gio.DBusCallFlags.NONE, 20000, None)
+                                  Gio.DBusCallFlags.NONE, int(CALL_SECONDS * 1000), None)
 
     def scripting_ready(self):
         try:
@@ -293,7 +297,9 @@ class KWinWayland(KWin):
         line = " ".join(map(str, actions))
         try:
             self.devices.stdin.write(line + "\n")
-            answer = self.devices.stdout.readline()
+            # The helper answers each line with one line of its own.
+            ready, _, _ = select.select([self.devices.stdout], [], [], CALL_SECONDS)
+            answer = self.devices.stdout.readline() if ready else ""
         except BrokenPipeError:
             answer = ""
         if answer != "ok\n":
@@ -317,7 +323,7 @@ class KWinX11(KWin):
         self.x_env = dict(session.env, DISPLAY=self.display, XDG_SESSION_TYPE="x11")
         if dpi:
             subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True,
-                           env=self.x_env, check=True)
+                           env=self.x_env, check=True, timeout=CALL_SECONDS)
         self.process = session.start(["kwin_x11", "--replace"], env=self.x_env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
 
@@ -337,7 +343,8 @@ class KWinX11(KWin):
         return env
 
     def _xdotool(self, *arguments):
-        subprocess.run(["xdotool", *map(str, arguments)], env=self.x_env, check=True)
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.x_env, check=True,
+                       timeout=CALL_SECONDS)
 
     def keys(self, *names):
         self._xdotool("key", "+".join(XDOTOOL_KEYS.get(name, name) for name in names))

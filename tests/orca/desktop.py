@@ -49,9 +49,13 @@ DesktopError = StartError
 class Desktop(OwnDesktop):
     """Use as a context manager; start() raises DesktopError with the reason."""
 
-    def __init__(self, keep=False, quiet=0.5, timeout_scale=1.0):
-        super().__init__(prefix="tintora-orca-", keep=keep, timeout_scale=timeout_scale)
+    def __init__(self, keep=False, quiet=0.5, timeout_scale=None):
+        """timeout_scale stretches the deadlines and the quiet periods; by
+        default the deadlines are stretched as every test's are, and the
+        quiet periods are left as they are."""
+        super().__init__(prefix="tintora-orca-", keep=keep, scale=timeout_scale)
         self.quiet = quiet
+        self.quiet_scale = 1.0 if timeout_scale is None else timeout_scale
         self.speech = None
 
     def start(self):
@@ -135,7 +139,7 @@ class Desktop(OwnDesktop):
         end = time.monotonic() + seconds * self.scale
         while time.monotonic() < end:
             self.speech.poll()
-            if time.monotonic() - self.speech.last_growth >= quiet * self.scale:
+            if time.monotonic() - self.speech.last_growth >= quiet * self.quiet_scale:
                 return True
             time.sleep(0.03)
         return False

@@ -48,8 +48,8 @@ class OrcaSession:
     def __init__(self, keep=None, quiet=None, timeout_scale=None):
         keep = os.environ.get("TINTORA_ORCA_KEEP") == "1" if keep is None else keep
         quiet = float(os.environ.get("TINTORA_ORCA_QUIET", 0.5)) if quiet is None else quiet
-        scale = float(os.environ.get("TINTORA_ORCA_TIMEOUT_SCALE", 1)) \
-            if timeout_scale is None else timeout_scale
+        told = os.environ.get("TINTORA_ORCA_TIMEOUT_SCALE")
+        scale = float(told) if told and timeout_scale is None else timeout_scale
         self.desktop = Desktop(keep=keep, quiet=quiet, timeout_scale=scale)
         self.program = None
         self.output_from = 0
@@ -145,7 +145,8 @@ class OrcaSession:
         first = len(self.speech.utterances)
         subprocess.run(["xdotool", "key", "--delay", str(gap_ms)] + expand(keys),
                        env=self.desktop.env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=(10 + len(expand(keys)) * gap_ms / 1000) * self.desktop.scale)
         pattern = re.compile(until, re.I)
         return self._heard(step, first, lambda u: pattern.search(" ".join(u.split())), seconds,
                            "Orca to say %r" % until)

@@ -31,6 +31,22 @@ AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SCREEN = "1280x1024x24"
 
 
+def timeout_scale():
+    """How many times its quiet-machine deadline a wait is given: the
+    number in TINTORA_TEST_TIMEOUT_SCALE when set, else more the fewer
+    cores this process may run on (three times on two, six on one), as a
+    small CI machine running tests side by side is slow. Deadlines only
+    bound a wait for what is expected: a longer one costs nothing when the
+    thing comes."""
+    told = os.environ.get("TINTORA_TEST_TIMEOUT_SCALE")
+    if told:
+        return float(told)
+    return float(max(1, 6 // len(os.sched_getaffinity(0))))
+
+
+SCALE = timeout_scale()
+
+
 class StartError(Exception):
     """A part of the desktop did not start in time."""
 
@@ -81,26 +97,26 @@ def _answer_on_pipe(start, argv, seconds, what):
     return read_first_line(read_end, seconds, what)
 
 
-def start_display(start, seconds=30, screen=SCREEN):
+def start_display(start, seconds=30 * SCALE, screen=SCREEN):
     """An Xvfb display; returns its name (":N")."""
     return ":" + _answer_on_pipe(
         start, ["Xvfb", "-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp"],
         seconds, "Xvfb")
 
 
-def start_session_bus(start, seconds=30):
+def start_session_bus(start, seconds=30 * SCALE):
     """A session bus; returns its address."""
     return _answer_on_pipe(start, ["dbus-daemon", "--session", "--nofork",
                                    "--print-address={fd}"], seconds, "the session bus")
 
 
-def start_system_bus(start, config, seconds=30):
+def start_system_bus(start, config, seconds=30 * SCALE):
     """A bus from a configuration file (an empty system bus); returns its address."""
     return _answer_on_pipe(start, ["dbus-daemon", "--config-file=" + config, "--nofork",
                                    "--print-address={fd}"], seconds, "the system bus")
 
 
-def bus_has(env, name, seconds=10):
+def bus_has(env, name, seconds=10 * SCALE):
     """True when the session bus of env has an owner for the name."""
     try:
         answer = subprocess.run(
@@ -112,7 +128,7 @@ def bus_has(env, name, seconds=10):
     return "boolean true" in answer.stdout
 
 
-def start_accessibility_bus(start, env, seconds=30):
+def start_accessibility_bus(start, env, seconds=30 * SCALE):
     """The accessibility bus on the session bus of env, once it owns its name."""
     start([AT_SPI_BUS_LAUNCHER, "--launch-immediately"], ())
     # Asked before the launcher owns its name, the session bus would start
@@ -156,9 +172,9 @@ class OwnDesktop:
     and its registry) are found by that session id. Everything is ended by
     pid. Use as a context manager."""
 
-    def __init__(self, prefix="tintora-desktop-", keep=False, timeout_scale=1.0):
+    def __init__(self, prefix="tintora-desktop-", keep=False, scale=None):
         self.keep = keep
-        self.scale = timeout_scale
+        self.scale = SCALE if scale is None else scale
         self.base = tempfile.mkdtemp(prefix=prefix)
         self.children = []
         self.sessions = set()
@@ -270,8 +286,7 @@ def main():
     if not command:
         parser.error("give a command to run")
     end_on_sigterm()
-    scale = float(os.environ.get("TINTORA_TEST_TIMEOUT_SCALE", 1))
-    with OwnDesktop(timeout_scale=scale) as desktop:
+    with OwnDesktop() as desktop:
         desktop.env = {name: value for name, value in os.environ.items()
                        if name not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                        "AT_SPI_BUS_ADDRESS")}
