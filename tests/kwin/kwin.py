@@ -321,9 +321,6 @@ class KWinX11(KWin):
         super().__init__(session)
         self.display = session.start_display(f"{size[0]}x{size[1]}x24")
         self.x_env = dict(session.env, DISPLAY=self.display, XDG_SESSION_TYPE="x11")
-        if dpi:
-            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True,
-                           env=self.x_env, check=True, timeout=CALL_SECONDS)
         self.process = session.start(["kwin_x11", "--replace"], env=self.x_env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
 
@@ -334,6 +331,11 @@ class KWinX11(KWin):
             return self.scripting_ready()
 
         wait_for("kwin_x11", started, START_SECONDS)
+        # Once KWin holds the display: the server clears the resources when
+        # its last client leaves.
+        if dpi:
+            subprocess.run(["xrdb", "-merge", "-nocpp"], input=f"Xft.dpi: {dpi}\n", text=True,
+                           env=self.x_env, check=True, timeout=CALL_SECONDS)
 
     def program_env(self, **extra):
         """What a Plasma session on X11 gives the programs it starts."""

@@ -291,6 +291,43 @@ def check_dialog(kwin, path, label):
     leave_by_disclaimer(program)
 
 
+def check_every_window_on_screen(kwin, path, label, **env):
+    """At a scale that would not fit the screen, every window still lies
+    within it, its title bar included."""
+    program = Program(kwin, path, label, **env)
+    seen = [program.window(MAIN, "active and centred",
+                           lambda w: w["active"] and centred_on(w["frame"], w["area"], slack=4))]
+    # The help's place is the main window's once it is open.
+    kwin.keys("Alt_L", "h")
+    seen.append(program.window(HELP))
+    kwin.keys("Escape")
+    program.gone(HELP)
+    program.window(MAIN, "active again")
+    kwin.keys("Control_L", "l")
+    seen.append(program.window(DIALOG))
+    kwin.keys("Escape")
+    program.gone(DIALOG)
+    program.window(MAIN, "active again")
+    seen.append(open_disclaimer(program))
+    for window in seen:
+        check(inside(window["frame"], window["screen"]),
+              f"{label}: '{window['caption']}' lies within the screen {window['screen']}: "
+              f"{window['frame']}")
+    kwin.keys("Return")
+    program.ends("Return on the disclaimer")
+
+
+def x11_scale(path, width, height):
+    """Scale 2 on a small screen, by the X font DPI (as GNOME's Large Text
+    gives it, or KDE's font DPI setting) and by QT_SCALE_FACTOR."""
+    for dpi, env in ((192, {}), (None, {"QT_SCALE_FACTOR": "2"})):
+        with Session("tintora-kwin-scale-") as session:
+            kwin = KWinX11(session, size=(width, height), dpi=dpi)
+            label = f"KWin X11 {width}x{height} " + (f"Xft.dpi {dpi}" if dpi else
+                                                     "QT_SCALE_FACTOR=2")
+            check_every_window_on_screen(kwin, path, label, **env)
+
+
 def wayland_sequences(path, fake_input, busy):
     with Session("tintora-kwin-") as session:
         kwin = KWinWayland(session, fake_input)
@@ -305,6 +342,8 @@ def wayland_exits(path, fake_input):
         check_task_lists(kwin, path, "KWin Wayland")
         check_dialog(kwin, path, "KWin Wayland")
         check_platform_named(kwin, path)
+        check_every_window_on_screen(kwin, path, "KWin Wayland 1366x768 QT_SCALE_FACTOR=2",
+                                     QT_SCALE_FACTOR="2")
         start_and_exit_repeated(kwin, path, 12)
         start_and_exit_repeated(kwin, path, 12, busy=True)
 
@@ -323,6 +362,8 @@ JOURNEYS = {
     "wayland-sequences-busy": lambda path, fake: wayland_sequences(path, fake, busy=True),
     "wayland-exits": wayland_exits,
     "x11": x11_journeys,
+    "x11-scale-1366": lambda path, fake: x11_scale(path, 1366, 768),
+    "x11-scale-1024": lambda path, fake: x11_scale(path, 1024, 768),
 }
 
 if __name__ == "__main__":

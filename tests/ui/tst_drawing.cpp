@@ -188,7 +188,14 @@ class DrawingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { configureForTests(); }
+    void initTestCase()
+    {
+        configureForTests();
+        // The offscreen screen is 800 x 600: at Qt's larger scales the
+        // layout would be fitted to it. The drawing is checked at the
+        // layout's own scale, multiplied only by Qt's.
+        setLayoutScale(1.0);
+    }
     void theDrawingIsWholeAtEveryScale_data();
     void theDrawingIsWholeAtEveryScale();
     void everyLineShowsAtItsWidth_data();

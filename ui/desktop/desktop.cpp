@@ -28,6 +28,23 @@ void configureApplication()
     // the colours still come from the desktop's palette.
     QApplication::setStyle(new ContrastStyle);
     installAccessibility();
+    fitLayoutToScreen();
+}
+
+void fitLayoutToScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame a window manager adds, in logical pixels, is not known before
+    // a window is shown: room for a generous title bar and borders.
+    const QSize frame(16, 48);
+    const auto atScaleOne = [](QSize twips) {
+        return QSize(screenPx(twips.width()), screenPx(twips.height()));
+    };
+    setLayoutScale(fittingScale({atScaleOne(MainWindow::kTwips), atScaleOne(HelpWindow::kTwips),
+                                 atScaleOne(DisclaimerWindow::kTwips)},
+                                frame, screen->availableGeometry().size()));
 }
 
 Desktop::Desktop()
@@ -199,7 +216,7 @@ void Desktop::moveWindow(Window which, int left, int top)
     const QRect available = screen() ? screen()->availableGeometry() : QRect();
     // move() places the frame's corner, the outer size the calculator
     // centred.
-    w->move(keptOnScreen(screenGeometry().topLeft() + QPoint(px(left), px(top)),
+    w->move(keptOnScreen(screenGeometry().topLeft() + QPoint(screenPx(left), screenPx(top)),
                          w->frameGeometry().size(), available));
     // Before the window is first shown its frame is not known; it is
     // centred again, once, as soon as it is.

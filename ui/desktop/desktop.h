@@ -24,8 +24,13 @@ class ValueDialog;
 
 namespace tintora::ui {
 
-// What the program sets on its QApplication before any window exists.
+// What the program sets on its QApplication before any window exists, the
+// layout's scale among it.
 void configureApplication();
+
+// Scales the whole layout down where its windows, at the desktop's own
+// scale, would not fit the primary screen's work area; else leaves it at 1.
+void fitLayoutToScreen();
 
 // Where a window whose frame's corner was meant to go to topLeft goes so
 // that it can be reached: unchanged if its outer size fits the available

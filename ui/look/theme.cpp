@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -60,6 +61,49 @@ double luminance(const QColor &c)
 }
 
 } // namespace
+
+namespace {
+double g_layoutScale = 1.0;
+}
+
+double layoutScale()
+{
+    return g_layoutScale;
+}
+
+void setLayoutScale(double scale)
+{
+    g_layoutScale = scale > 0 && scale < 1 ? scale : 1.0;
+}
+
+double fittingScale(const QList<QSize> &clients, QSize frame, QSize available)
+{
+    double scale = 1.0;
+    if (available.isEmpty()) // a screen of no size tells nothing
+        return scale;
+    for (const QSize &client : clients) {
+        if (client.isEmpty())
+            continue;
+        const double across = double(available.width() - frame.width()) / client.width();
+        const double down = double(available.height() - frame.height()) / client.height();
+        scale = std::min({scale, across, down});
+    }
+    // A little below the exact fit, so that rounding each place and size
+    // to whole pixels cannot take a window past the edge.
+    return scale < 1.0 ? std::max(0.1, std::floor(scale * 100.0) / 100.0) : 1.0;
+}
+
+int px(int twips)
+{
+    if (g_layoutScale == 1.0)
+        return screenPx(twips);
+    return static_cast<int>(std::lround(twips * g_layoutScale / 15.0));
+}
+
+int layoutTwips(int pixels)
+{
+    return static_cast<int>(std::lround(twips(pixels) / g_layoutScale));
+}
 
 QRect twipRect(int x, int y, int width, int height)
 {
@@ -216,28 +260,32 @@ QString uiFamily()
 QFont uiFont(FontRole role)
 {
     // Sizes in pixels, so text keeps to the twip layout whatever the
-    // desktop's font DPI: 8.25 pt, 9.75 pt and 12 pt at 96 dots per inch.
+    // desktop's font DPI: 8.25 pt, 9.75 pt and 12 pt at 96 dots per inch,
+    // at the layout's scale.
     QFont f(uiFamily());
+    const auto size = [](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(pixels * g_layoutScale)));
+    };
     switch (role) {
     case FontRole::Regular:
-        f.setPixelSize(11);
+        f.setPixelSize(size(11));
         break;
     case FontRole::Bold:
-        f.setPixelSize(11);
+        f.setPixelSize(size(11));
         f.setBold(true);
         break;
     case FontRole::Heading:
-        f.setPixelSize(13);
+        f.setPixelSize(size(13));
         f.setBold(true);
         break;
     case FontRole::UnderlinedHeading:
-        f.setPixelSize(13);
+        f.setPixelSize(size(13));
         f.setBold(true);
         f.setUnderline(true);
         break;
     case FontRole::Disclaimer:
         f.setFamily(firstInstalled(kDisplayFamilies, uiFamily()));
-        f.setPixelSize(16);
+        f.setPixelSize(size(16));
         f.setBold(true);
         break;
     }

@@ -10,14 +10,16 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QPalette>
 #include <QRect>
+#include <QSize>
 
 namespace tintora::ui {
 
-// Twips to logical pixels: 15 to a pixel. Qt scales logical pixels for
-// high-density screens itself.
-constexpr int px(int twips)
+// Places on the screen, in twips and logical pixels: 15 twips to a pixel.
+// Qt scales logical pixels for high-density screens itself.
+constexpr int screenPx(int twips)
 {
     return (twips + 7) / 15;
 }
@@ -25,6 +27,22 @@ constexpr int twips(int pixels)
 {
     return pixels * 15;
 }
+
+// The scale of the windows' whole layout, their text included: 1, unless
+// the windows at the desktop's own scale would not fit the screen. Set
+// once, before the first window is built.
+double layoutScale();
+void setLayoutScale(double scale);
+
+// The largest layout scale up to 1, in hundredths, at which windows of
+// these client sizes (at scale 1), with a frame that adds `frame`, fit the
+// available area; 1 where that area is empty.
+double fittingScale(const QList<QSize> &clients, QSize frame, QSize available);
+
+// Twips of the layout to logical pixels, at the layout's scale; at scale 1
+// exactly screenPx. layoutTwips is the way back, for positions in a window.
+int px(int twips);
+int layoutTwips(int pixels);
 QRect twipRect(int x, int y, int width, int height);
 
 // The classic system colours the window is drawn with, by their index.

@@ -17,7 +17,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     keepOutOfTaskLists(this);
     setWindowTitle(QStringLiteral("Disclaimer"));
-    setFixedSize(px(5565), px(3825));
+    setFixedSize(px(kTwips.width()), px(kTwips.height()));
     // The window itself holds the focus, so that its keys end the program.
     setFocusPolicy(Qt::StrongFocus);
     QPalette p = palette();

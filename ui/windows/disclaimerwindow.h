@@ -13,6 +13,9 @@ namespace tintora::ui {
 class DisclaimerWindow final : public QWidget {
     Q_OBJECT
 public:
+    // Its size, in twips.
+    static constexpr QSize kTwips{5565, 3825};
+
     explicit DisclaimerWindow(QWidget *parent = nullptr);
 
     QLabel *heading() const { return m_heading; }

@@ -17,7 +17,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(helpIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(px(6030), px(5910));
+    setFixedSize(px(kTwips.width()), px(kTwips.height()));
 
     m_text = new HelpText(helpText(), this);
     m_text->setGeometry(twipRect(0, 0, 6015, 5895));

@@ -23,6 +23,9 @@ public:
 class HelpWindow final : public QWidget {
     Q_OBJECT
 public:
+    // The client area, in twips.
+    static constexpr QSize kTwips{6030, 5910};
+
     explicit HelpWindow(QWidget *parent = nullptr);
 
     QPlainTextEdit *textBox() const { return m_text; }

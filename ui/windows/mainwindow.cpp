@@ -61,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Tintora V " TINTORA_VERSION));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(10110), px(6015));
+    setFixedSize(px(kTwips.width()), px(kTwips.height()));
     setFont(uiFont(FontRole::Regular));
     setAccessibleName(windowTitle());
 
@@ -430,8 +430,8 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
         m_model.raise(Form1m, Event::MouseDown,
                       EventArgs{.button = buttonCode(event->button()),
                                 .shift = shiftState(event->modifiers()),
-                                .x = static_cast<double>(twips(at.x())),
-                                .y = static_cast<double>(twips(at.y()))});
+                                .x = static_cast<double>(layoutTwips(at.x())),
+                                .y = static_cast<double>(layoutTwips(at.y()))});
     });
 }
 
@@ -446,8 +446,8 @@ void MainWindow::openMenuFromKeyboard()
     deliver([&] {
         m_model.raise(Form1m, Event::MouseDown,
                       EventArgs{.button = static_cast<int>(MouseButton::Right),
-                                .x = static_cast<double>(twips(local.x())),
-                                .y = static_cast<double>(twips(local.y()))});
+                                .x = static_cast<double>(layoutTwips(local.x())),
+                                .y = static_cast<double>(layoutTwips(local.y()))});
     });
     m_menuByKeyboard = false;
 }

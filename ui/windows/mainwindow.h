@@ -31,6 +31,9 @@ class Announcer;
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
+    // The client area, in twips.
+    static constexpr QSize kTwips{10110, 6015};
+
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
