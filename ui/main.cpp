@@ -20,14 +20,31 @@ QtMessageHandler g_defaultHandler = nullptr;
 bool g_starting = true;
 QStringList g_startMessages;
 
+// Whether Qt said that it has no plugin of the platform asked for.
+bool pluginMissing(const QStringList &messages)
+{
+    for (const QString &message : messages)
+        if (message.contains(QLatin1String("Could not find the Qt platform plugin")))
+            return true;
+    return false;
+}
+
 // Qt gives up with a fatal message and an abort when no platform plugin can
 // reach a display; say so in one sentence and leave without a core dump.
-// What Qt says while it starts is held back until the start has succeeded.
+// Where the plugin asked for does not exist, Qt's own words name it and
+// the ones there are. What Qt says while it starts is held back until the
+// start has succeeded.
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (g_starting) {
         if (type == QtFatalMsg) {
-            std::fputs(kNoDisplay, stderr);
+            if (pluginMissing(g_startMessages)) {
+                for (const QString &said : std::as_const(g_startMessages))
+                    std::fprintf(stderr, "%s\n", qPrintable(said));
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+            } else {
+                std::fputs(kNoDisplay, stderr);
+            }
             std::_Exit(EXIT_FAILURE);
         }
         g_startMessages.append(message);
@@ -41,6 +58,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 int main(int argc, char *argv[])
 {
+    bool platformNamed = false;
     {
         // The command line is answered before any display is needed.
         QCoreApplication reader(argc, argv);
@@ -50,12 +68,14 @@ int main(int argc, char *argv[])
         const QStringList arguments = QCoreApplication::arguments();
         if (const auto status = tintora::ui::handleCommandLine(arguments))
             return *status;
+        platformNamed = tintora::ui::namesPlatform(arguments);
         if (const auto platform =
                 tintora::ui::chosenPlatform(tintora::ui::currentSession(arguments)))
             qputenv("QT_QPA_PLATFORM", platform->toLocal8Bit());
     }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY") &&
-        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+    // A platform the user names is Qt's to try, and to say what it lacks.
+    if (!platformNamed && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
         std::fputs(kNoDisplay, stderr);
         return EXIT_FAILURE;
     }

@@ -92,14 +92,17 @@ class Program:
 
     def ends(self, after):
         """Waits for the program to end, and checks that it ended well."""
+        self.ends_with(0, after)
+
+    def ends_with(self, status, after):
         try:
             wait_for(f"{self.name}: the program to end after {after}",
                      lambda: self.process.poll() is not None, STEP_SECONDS)
         except Failed:
             self.kwin.session.end(self.process)
             raise
-        check(self.process.returncode == 0, f"{self.name}: the program ends with status 0 "
-              f"after {after}, not {self.process.returncode}:\n{self.stderr()}")
+        check(self.process.returncode == status, f"{self.name}: the program ends with status "
+              f"{status} after {after}, not {self.process.returncode}:\n{self.stderr()}")
 
     def stderr(self):
         with open(self.err_path) as err:
@@ -348,10 +351,23 @@ def wayland_exits(path, fake_input):
         start_and_exit_repeated(kwin, path, 12, busy=True)
 
 
+def check_start_messages(kwin, path):
+    """A platform without a plugin is named as Qt names it, although an X
+    display is there."""
+    program = Program(kwin, path, "a platform without a plugin", QT_QPA_PLATFORM="bogus")
+    program.ends_with(1, "asking for a platform without a plugin")
+    said = program.stderr()
+    check('Could not find the Qt platform plugin "bogus"' in said and "xcb" in said,
+          f"the missing plugin and the ones there are named, not:\n{said}")
+
+
 def x11_journeys(path, fake_input):
     with Session("tintora-kwin-x11-") as session:
         kwin = KWinX11(session)
-        check_task_lists(kwin, path, "KWin X11")
+        # A Wayland socket left over from another session changes nothing,
+        # and puts nothing on stderr.
+        check_task_lists(kwin, path, "KWin X11", WAYLAND_DISPLAY="wayland-gone")
+        check_start_messages(kwin, path)
         check_dialog(kwin, path, "KWin X11")
         crash_sequence_repeated(kwin, path, 12)
         start_and_exit_repeated(kwin, path, 6)

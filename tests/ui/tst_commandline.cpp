@@ -74,6 +74,10 @@ void CommandLineTest::answersWithoutAWindow_data()
         << QStringList{"resistor.txt"} << true << 2 << ""
         << "tintora: unexpected argument 'resistor.txt'; see tintora --help\n";
     QTest::newRow("--help-all") << QStringList{"--help-all"} << false << 0 << usage << "";
+    // Qt's own words, which name the plugin and those there are.
+    QTest::newRow("a platform there is no plugin for")
+        << QStringList{"-platform", "bogus"} << false << 1 << ""
+        << "Could not find the Qt platform plugin \"bogus\"";
     QTest::newRow("no display and no option")
         << QStringList{} << false << 1 << ""
         << "Tintora needs a graphical desktop, and no display was found.\n";

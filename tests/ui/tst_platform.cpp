@@ -2,6 +2,8 @@
 
 #include "platform.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using tintora::ui::SessionFacts;
@@ -24,42 +26,50 @@ void PlatformTest::choosesByTheSession_data()
     QTest::addColumn<bool>("named");
     QTest::addColumn<bool>("x11");
     QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("socket");    // WAYLAND_DISPLAY unset or its socket there
     QTest::addColumn<QString>("chosen"); // empty: Qt's own choice
 
     const QStringList gnome{"GNOME"};
     const QStringList kde{"KDE"};
     const QStringList sway{"sway"};
     QTest::newRow("GNOME on Wayland with Xwayland: X11")
-        << "wayland" << gnome << false << true << true << "xcb";
+        << "wayland" << gnome << false << true << true << true << "xcb";
     QTest::newRow("Ubuntu's GNOME on Wayland: X11")
-        << "wayland" << QStringList{"ubuntu", "GNOME"} << false << true << true << "xcb";
+        << "wayland" << QStringList{"ubuntu", "GNOME"} << false << true << true << true << "xcb";
     QTest::newRow("GNOME named only by the session desktop, in lower case")
-        << "wayland" << QStringList{"gnome"} << false << true << false << "xcb";
+        << "wayland" << QStringList{"gnome"} << false << true << false << true << "xcb";
     QTest::newRow("GNOME on Wayland, the user names a platform")
-        << "wayland" << gnome << true << true << true << "";
+        << "wayland" << gnome << true << true << true << true << "";
     QTest::newRow("GNOME on Wayland without Xwayland: Wayland")
-        << "wayland" << gnome << false << false << true << "";
-    QTest::newRow("GNOME on X11") << "x11" << gnome << false << true << true << "";
+        << "wayland" << gnome << false << false << true << true << "";
+    QTest::newRow("GNOME on X11: X11, whatever WAYLAND_DISPLAY says")
+        << "x11" << gnome << false << true << true << false << "xcb";
     QTest::newRow("KDE Plasma on Wayland with Xwayland: X11")
-        << "wayland" << kde << false << true << true << "xcb";
+        << "wayland" << kde << false << true << true << true << "xcb";
     QTest::newRow("KDE Plasma named only by the session desktop")
-        << "wayland" << QStringList{"plasma", "KDE"} << false << true << true << "xcb";
+        << "wayland" << QStringList{"plasma", "KDE"} << false << true << true << true << "xcb";
     QTest::newRow("KDE Plasma on Wayland, the user names a platform")
-        << "wayland" << kde << true << true << true << "";
+        << "wayland" << kde << true << true << true << true << "";
     QTest::newRow("KDE Plasma on Wayland without Xwayland: Wayland")
-        << "wayland" << kde << false << false << true << "";
-    QTest::newRow("KDE Plasma on X11") << "x11" << kde << false << true << true << "";
+        << "wayland" << kde << false << false << true << true << "";
+    QTest::newRow("KDE Plasma on X11") << "x11" << kde << false << true << true << true << "xcb";
+    QTest::newRow("X11, the user names a platform")
+        << "x11" << kde << true << true << true << true << "";
+    QTest::newRow("no session type, a Wayland socket that is gone: X11")
+        << "" << sway << false << true << true << false << "xcb";
+    QTest::newRow("no session type, a Wayland socket that is gone, no X server")
+        << "" << sway << false << false << true << false << "";
     QTest::newRow("another Wayland desktop: Wayland")
-        << "wayland" << sway << false << true << true << "";
+        << "wayland" << sway << false << true << true << true << "";
     QTest::newRow("another Wayland desktop, Qt's Wayland plugin missing: X11")
-        << "wayland" << sway << false << true << false << "xcb";
+        << "wayland" << sway << false << true << false << true << "xcb";
     QTest::newRow("Wayland plugin missing, the user names a platform")
-        << "wayland" << sway << true << true << false << "";
+        << "wayland" << sway << true << true << false << true << "";
     QTest::newRow("Wayland plugin missing and no X server")
-        << "wayland" << sway << false << false << false << "";
-    QTest::newRow("no session type") << "" << gnome << false << true << true << "";
+        << "wayland" << sway << false << false << false << true << "";
+    QTest::newRow("no session type") << "" << gnome << false << true << true << true << "";
     QTest::newRow("a desktop whose name only contains gnome")
-        << "wayland" << QStringList{"NotGNOMEish"} << false << true << true << "";
+        << "wayland" << QStringList{"NotGNOMEish"} << false << true << true << true << "";
 }
 
 void PlatformTest::choosesByTheSession()
@@ -69,8 +79,9 @@ void PlatformTest::choosesByTheSession()
     QFETCH(bool, named);
     QFETCH(bool, x11);
     QFETCH(bool, wayland);
+    QFETCH(bool, socket);
     QFETCH(QString, chosen);
-    const SessionFacts session{type, desktops, named, x11, wayland};
+    const SessionFacts session{type, desktops, named, x11, wayland, socket};
     QCOMPARE(tintora::ui::chosenPlatform(session).value_or(QString()), chosen);
 }
 
@@ -116,6 +127,20 @@ void PlatformTest::readsTheSessionFromTheEnvironment()
     QVERIFY(session.platformNamed);
     QVERIFY(!session.x11Display);
     QVERIFY(tintora::ui::currentSession({"tintora", "-platform", "xcb"}).platformNamed);
+
+    // The Wayland socket, by its name in the runtime folder or by its path.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qunsetenv("WAYLAND_DISPLAY");
+    QVERIFY(tintora::ui::currentSession({"tintora"}).waylandReachable);
+    qputenv("WAYLAND_DISPLAY", "wayland-gone");
+    QVERIFY(!tintora::ui::currentSession({"tintora"}).waylandReachable);
+    QFile socket(runtime.filePath(QStringLiteral("wayland-gone")));
+    QVERIFY(socket.open(QIODevice::WriteOnly));
+    socket.close();
+    QVERIFY(tintora::ui::currentSession({"tintora"}).waylandReachable);
+    qputenv("WAYLAND_DISPLAY", "/nowhere/wayland-0");
+    QVERIFY(!tintora::ui::currentSession({"tintora"}).waylandReachable);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -2,13 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace tintora::ui {
 
 std::optional<QString> chosenPlatform(const SessionFacts &session)
 {
-    if (session.platformNamed || session.sessionType != QLatin1String("wayland") ||
-        !session.x11Display)
+    if (session.platformNamed || !session.x11Display)
+        return std::nullopt;
+    // Qt would try Wayland first where WAYLAND_DISPLAY is set, left over
+    // from another session perhaps, and say on stderr that it failed.
+    if (session.sessionType == QLatin1String("x11") || !session.waylandReachable)
+        return QStringLiteral("xcb");
+    if (session.sessionType != QLatin1String("wayland"))
         return std::nullopt;
     // GNOME's compositor leaves the title bar of a Wayland window to the
     // program and has no way for it to ask for a place or for leaving the
@@ -54,6 +60,19 @@ bool waylandPluginInstalled()
     return false;
 }
 
+// Whether WAYLAND_DISPLAY is unset or names a socket that exists, as
+// libwayland finds it: a path, or a name in XDG_RUNTIME_DIR.
+bool waylandSocketThere()
+{
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        return true;
+    const QString path = name.startsWith(QLatin1Char('/'))
+                             ? name
+                             : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
+    return QFileInfo::exists(path);
+}
+
 } // namespace
 
 SessionFacts currentSession(const QStringList &arguments)
@@ -67,6 +86,7 @@ SessionFacts currentSession(const QStringList &arguments)
         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || namesPlatform(arguments);
     session.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
     session.waylandAvailable = waylandPluginInstalled();
+    session.waylandReachable = waylandSocketThere();
     return session;
 }
 

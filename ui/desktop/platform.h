@@ -24,6 +24,7 @@ struct SessionFacts {
     bool platformNamed = false;    // by QT_QPA_PLATFORM or -platform
     bool x11Display = false;       // DISPLAY names an X server (Xwayland, in a Wayland session)
     bool waylandAvailable = false; // Qt's Wayland plugin is installed
+    bool waylandReachable = true;  // no WAYLAND_DISPLAY, or one whose socket is there
 };
 
 // The platform plugin to ask Qt for, or nothing where Qt's own choice is
