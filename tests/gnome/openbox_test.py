@@ -45,6 +45,30 @@ class X:
         return [int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT")]
 
 
+def check_dialog(x, main_window):
+    """The colour dialog under Openbox, which offers maximise to any window
+    whose size hints and Motif hints allow it: none offered, centred on the
+    main window, and the main window has the keyboard again after Escape."""
+    x.run("xdotool", "key", "ctrl+l")
+    dialog = wait_for("the colour dialog", lambda: x.window("Colours for a value"), SECONDS)
+    wait_for("the colour dialog to be active",
+             lambda: x.run("xdotool", "getactivewindow") == dialog, SECONDS)
+    actions = x.run("xprop", "-id", dialog, "_NET_WM_ALLOWED_ACTIONS")
+    check("_NET_WM_ACTION_MOVE" in actions and "MAXIMIZE" not in actions
+          and "_NET_WM_ACTION_RESIZE" not in actions,
+          f"Openbox offers the dialog neither maximise nor resize: {actions}")
+    # Both have Openbox's frame of the same kind: their client areas share
+    # the middle when the frames do.
+    dx, dy, dwidth, dheight = x.geometry(dialog)
+    mx, my, mwidth, mheight = x.geometry(main_window)
+    check(abs(2 * (dx - mx) + dwidth - mwidth) <= 2 and abs(2 * (dy - my) + dheight - mheight) <= 2,
+          f"the dialog {dx}, {dy} ({dwidth} x {dheight}) is centred on the main window "
+          f"{mx}, {my} ({mwidth} x {mheight})")
+    x.run("xdotool", "key", "Escape")
+    wait_for("the main window to be active again",
+             lambda: x.run("xdotool", "getactivewindow") == main_window, SECONDS)
+
+
 def main(path):
     with Session("tintora-openbox-") as session:
         x = X(session)
@@ -59,6 +83,7 @@ def main(path):
         main_window = wait_for("the main window", lambda: x.window(main_window_title()), SECONDS)
         wait_for("the main window to be active",
                  lambda: x.run("xdotool", "getactivewindow") == main_window, SECONDS)
+        check_dialog(x, main_window)
         x.run("xdotool", "key", "alt+e")
         disclaimer = wait_for("the disclaimer", lambda: x.window("Disclaimer"), SECONDS)
         wait_for("Openbox to manage the disclaimer", lambda: x.managed(disclaimer), SECONDS)
