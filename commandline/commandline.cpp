@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -316,6 +317,25 @@ std::optional<int> handleCommandLine(const QStringList &arguments)
         return printValue(parser.value(value),
                           parser.isSet(tolerance) ? parser.value(tolerance) : QStringLiteral("5"));
     return std::nullopt;
+}
+
+bool onlyToolkitOptions(int argc, const char *const *argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (argument[0] != '-')
+            return false;
+        const auto known =
+            std::find_if(kQtOptions.begin(), kQtOptions.end(), [argument](const QtOption &o) {
+                return std::strcmp(argument + 1, o.name) == 0;
+            });
+        if (known == kQtOptions.end())
+            return false;
+        // A value that looks like an option is left to the parser's reading.
+        if (known->value && (++i == argc || argv[i][0] == '-'))
+            return false;
+    }
+    return true;
 }
 
 } // namespace tintora::ui

@@ -16,4 +16,10 @@ namespace tintora::ui {
 // when it should go on and open its window. Needs a QCoreApplication.
 std::optional<int> handleCommandLine(const QStringList &arguments);
 
+// Whether there is nothing for handleCommandLine to answer or refuse: no
+// argument after the program's name, or only Qt's options written as Qt
+// reads them ("-platform xcb", "-reverse"). The usual start from a
+// desktop; it needs no QCoreApplication.
+bool onlyToolkitOptions(int argc, const char *const *argv);
+
 } // namespace tintora::ui

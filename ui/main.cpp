@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -60,14 +61,26 @@ int main(int argc, char *argv[])
 {
     bool platformNamed = false;
     {
-        // The command line is answered before any display is needed.
-        QCoreApplication reader(argc, argv);
-        const tintora::ui::Translation readerTranslation;
+        // The command line is answered before any display is needed. With
+        // nothing to answer, as in a start from the desktop, no application
+        // is made for it.
+        std::optional<QCoreApplication> reader;
+        std::optional<tintora::ui::Translation> readerTranslation;
+        if (!tintora::ui::onlyToolkitOptions(argc, argv)) {
+            reader.emplace(argc, argv);
+            readerTranslation.emplace();
+        }
         QCoreApplication::setApplicationName(QStringLiteral("tintora"));
         QCoreApplication::setApplicationVersion(QStringLiteral(TINTORA_VERSION));
-        const QStringList arguments = QCoreApplication::arguments();
-        if (const auto status = tintora::ui::handleCommandLine(arguments))
-            return *status;
+        QStringList arguments;
+        if (reader) {
+            arguments = QCoreApplication::arguments();
+            if (const auto status = tintora::ui::handleCommandLine(arguments))
+                return *status;
+        } else {
+            for (int i = 0; i < argc; ++i)
+                arguments.append(QString::fromLocal8Bit(argv[i]));
+        }
         platformNamed = tintora::ui::namesPlatform(arguments);
         if (const auto platform =
                 tintora::ui::chosenPlatform(tintora::ui::currentSession(arguments)))

@@ -45,6 +45,9 @@ namespace {
 bool waylandPluginInstalled()
 {
     QStringList folders = QCoreApplication::libraryPaths();
+    // Qt adds the program's own folder only once an application exists.
+    if (!QCoreApplication::instance())
+        folders.append(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
     for (QString &folder : folders)
         folder += QLatin1String("/platforms");
     const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
