@@ -1,8 +1,14 @@
-// The installed program's command line, run as a user runs it.
+// The installed program's command line, run as a user runs it, and the
+// shortcut it takes when there is nothing to answer.
+
+#include "commandline.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <vector>
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -13,6 +19,8 @@ private slots:
     void answersBandsAndValues_data();
     void answersBandsAndValues();
     void noOptionOpensTheWindowAndKeepsRunning();
+    void onlyQtOptionsNeedNoAnswer_data();
+    void onlyQtOptionsNeedNoAnswer();
 };
 
 namespace {
@@ -384,6 +392,51 @@ void CommandLineTest::noOptionOpensTheWindowAndKeepsRunning()
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
     program.kill();
     program.waitForFinished();
+}
+
+void CommandLineTest::onlyQtOptionsNeedNoAnswer_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("nothingToAnswer");
+    const auto row = [](const char *name, const QStringList &arguments, bool nothing) {
+        QTest::newRow(name) << (QStringList{QStringLiteral("tintora")} + arguments) << nothing;
+    };
+    row("none", {}, true);
+    row("platform", {"-platform", "xcb"}, true);
+    row("platform with options", {"-platform", "wayland:nowmdecorations"}, true);
+    row("flags and values", {"-reverse", "-title", "T", "-sync", "-style", "Fusion"}, true);
+    row("platform twice", {"-platform", "xcb", "-platform", "offscreen"}, true);
+    row("help", {"--help"}, false);
+    row("help after platform", {"-platform", "xcb", "-help"}, false);
+    row("own option", {"--bands", "red,red,red"}, false);
+    row("own option in one dash", {"-version"}, false);
+    row("platform without value", {"-platform"}, false);
+    row("platform with an option as value", {"-platform", "--help"}, false);
+    row("platform with equals", {"-platform=xcb"}, false);
+    row("platform in two dashes", {"--platform", "xcb"}, false);
+    row("flag given a value", {"-reverse", "xcb"}, false);
+    row("unknown", {"-bogus"}, false);
+    row("a lone dash", {"-"}, false);
+    row("positional", {"file"}, false);
+    row("end of options", {"--"}, false);
+}
+
+void CommandLineTest::onlyQtOptionsNeedNoAnswer()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, nothingToAnswer);
+    std::vector<QByteArray> bytes;
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    std::vector<const char *> argv;
+    for (const QByteArray &argument : bytes)
+        argv.push_back(argument.constData());
+    QCOMPARE(tintora::ui::onlyToolkitOptions(static_cast<int>(argv.size()), argv.data()),
+             nothingToAnswer);
+    // Where the shortcut is taken, the full reading would have gone on to
+    // the window too.
+    if (nothingToAnswer)
+        QCOMPARE(tintora::ui::handleCommandLine(arguments), std::optional<int>());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
