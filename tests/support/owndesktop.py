@@ -85,35 +85,57 @@ def wait_until(what, condition, seconds, step=0.05):
 
 def _answer_on_pipe(start, argv, seconds, what):
     """Starts a program that writes one line to the file descriptor whose
-    number replaces {fd} in argv, and returns that line."""
+    number replaces {fd} in argv; returns that line and the process."""
     read_end, write_end = os.pipe()
     try:
-        start([a.replace("{fd}", str(write_end)) for a in argv], (write_end,))
+        process = start([a.replace("{fd}", str(write_end)) for a in argv], (write_end,))
     except BaseException:
         os.close(read_end)
         raise
     finally:
         os.close(write_end)
-    return read_first_line(read_end, seconds, what)
+    return read_first_line(read_end, seconds, what), process
+
+
+def display_answers(name, seconds=10 * SCALE):
+    """Whether an X client can open the display now."""
+    try:
+        return subprocess.run(["xprop", "-display", name, "-root", "WM_NAME"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=seconds).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
 
 
 def start_display(start, seconds=30 * SCALE, screen=SCREEN):
-    """An Xvfb display; returns its name (":N")."""
-    return ":" + _answer_on_pipe(
-        start, ["Xvfb", "-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp"],
-        seconds, "Xvfb")
+    """An Xvfb display that lets clients in; returns its name (":N").
+
+    An X server resets whenever its last client leaves, and refuses the
+    clients that come meanwhile: with tests side by side, a window manager
+    started at once was refused now and then (about one start in 30).
+    -noreset keeps the display up for every client; it is asked once
+    before it is handed on."""
+    number, process = _answer_on_pipe(
+        start, ["Xvfb", "-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp",
+                "-noreset"], seconds, "Xvfb")
+    name = ":" + number
+    wait_until("Xvfb on %s to let clients in" % name,
+               lambda: process.poll() is not None or display_answers(name), seconds)
+    if process.poll() is not None:
+        raise StartError("Xvfb on %s ended with %s" % (name, process.returncode))
+    return name
 
 
 def start_session_bus(start, seconds=30 * SCALE):
     """A session bus; returns its address."""
     return _answer_on_pipe(start, ["dbus-daemon", "--session", "--nofork",
-                                   "--print-address={fd}"], seconds, "the session bus")
+                                   "--print-address={fd}"], seconds, "the session bus")[0]
 
 
 def start_system_bus(start, config, seconds=30 * SCALE):
     """A bus from a configuration file (an empty system bus); returns its address."""
     return _answer_on_pipe(start, ["dbus-daemon", "--config-file=" + config, "--nofork",
-                                   "--print-address={fd}"], seconds, "the system bus")
+                                   "--print-address={fd}"], seconds, "the system bus")[0]
 
 
 def bus_has(env, name, seconds=10 * SCALE):
