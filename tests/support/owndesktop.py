@@ -34,14 +34,15 @@ SCREEN = "1280x1024x24"
 def timeout_scale():
     """How many times its quiet-machine deadline a wait is given: the
     number in TINTORA_TEST_TIMEOUT_SCALE when set, else more the fewer
-    cores this process may run on (three times on two, six on one), as a
+    cores this process may run on (three times on two, four on one), as a
     small CI machine running tests side by side is slow. Deadlines only
     bound a wait for what is expected: a longer one costs nothing when the
-    thing comes."""
+    thing comes. The CTest timeouts leave room for the longest wait at four
+    times, so that a test tells what it waited for."""
     told = os.environ.get("TINTORA_TEST_TIMEOUT_SCALE")
     if told:
         return float(told)
-    return float(max(1, 6 // len(os.sched_getaffinity(0))))
+    return float(min(4, max(1, 6 // len(os.sched_getaffinity(0)))))
 
 
 SCALE = timeout_scale()
