@@ -504,7 +504,7 @@ void Calculator::onMenuMetalResistance()
 
 Lists listsOnShow(const WindowModel &model)
 {
-    return model.value(mnutol) ? Lists::AllTolerances : Lists::Specified;
+    return model.value(mnutol) ? Lists::AllTolerances : Lists::Basic;
 }
 
 void Calculator::onAllTolerances()

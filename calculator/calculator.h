@@ -56,7 +56,7 @@ ResistorType typeOnShow(const WindowModel &model);
 std::span<const Control> bandListsOnShow(const WindowModel &model);
 Control resistanceButtonOnShow(const WindowModel &model);
 
-// The lists the band selectors show: the specified ones, or with every
+// The lists the band selectors show: the basic ones, as at start, or with every
 // tolerance colour while "All Tolerance Colours" (mnutol) is checked.
 Lists listsOnShow(const WindowModel &model);
 

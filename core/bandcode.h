@@ -5,7 +5,7 @@
 // bandtables.h). The carbon film resistor has two digit bands, the metal
 // film resistor three; then come the multiplier and the tolerance. The
 // tolerance band may be any entry of the longer list (Lists::AllTolerances):
-// its first entries are the specified list's.
+// its first entries are the basic list's.
 
 #include "bandtables.h"
 #include "colourcode.h"
@@ -52,7 +52,7 @@ std::optional<std::vector<Colour>> codeColours(ResistorType type, std::span<cons
 // The list index of each colour in the list of its band; empty when the
 // count is not the type's or a list has no such colour.
 std::vector<int> listIndexes(ResistorType type, std::span<const Colour> colours,
-                             Lists lists = Lists::Specified);
+                             Lists lists = Lists::Basic);
 
 // The nominal value as the Resistance command computes it, with the band
 // values of the tables and the arithmetic of resistance.h, in the unit of

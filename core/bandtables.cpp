@@ -72,7 +72,7 @@ constexpr std::array<Row, 9> kToleranceRows{{
     kStandardDigitRows[7], // Violet
     kStandardDigitRows[8], // Grey
 }};
-constexpr std::size_t kSpecifiedTolerances = 4;
+constexpr std::size_t kBasicTolerances = 4;
 
 template <std::size_t N>
 std::array<std::string_view, N + 1> textsOf(const std::array<Row, N> &rows)
@@ -130,8 +130,8 @@ std::span<const std::string_view> listTexts(BandKind kind, Lists lists)
     case BandKind::Multiplier:
         return multiplierTexts;
     case BandKind::Tolerance:
-        if (lists == Lists::Specified)
-            return std::span(toleranceTexts).first(kSpecifiedTolerances + 1);
+        if (lists == Lists::Basic)
+            return std::span(toleranceTexts).first(kBasicTolerances + 1);
         return toleranceTexts;
     }
     return {};

@@ -43,16 +43,16 @@ inline constexpr std::string_view kSelectBand = "Select Band";
 
 // The lists as the window shows them at start, or with every tolerance
 // colour the window offers on request: Brown, Green, Blue, Violet and Grey
-// after the four of the specified tolerance list. The digit and multiplier
+// after the four of the basic tolerance list. The digit and multiplier
 // lists are the same in both.
-enum class Lists { Specified, AllTolerances };
+enum class Lists { Basic, AllTolerances };
 
 // The list texts of a kind, in index order, "Select Band" first.
-std::span<const std::string_view> listTexts(BandKind kind, Lists lists = Lists::Specified);
+std::span<const std::string_view> listTexts(BandKind kind, Lists lists = Lists::Basic);
 
 // The row at a list index, or nothing for an index outside the list.
 std::optional<BandEntry> lookup(BandKind kind, Palette palette, int index,
-                                Lists lists = Lists::Specified);
+                                Lists lists = Lists::Basic);
 
 // The colour of the whole code at a list index of the longer lists;
 // nothing for the placeholder or an index outside them.
@@ -60,7 +60,7 @@ std::optional<Colour> entryColour(BandKind kind, int index);
 
 // The list index of a colour in a kind's list; 0 when the list has no
 // such entry.
-int entryIndex(BandKind kind, Colour colour, Lists lists = Lists::Specified);
+int entryIndex(BandKind kind, Colour colour, Lists lists = Lists::Basic);
 
 // The list text of the colour entry of a kind whose stripe is painted in
 // this colour, in either palette and either list; nothing for cyan or a

@@ -19,7 +19,7 @@ void forEachStripe(Visit visit)
 {
     for (BandKind kind : kKinds)
         for (Palette palette : kPalettes)
-            for (Lists lists : {Lists::Specified, Lists::AllTolerances})
+            for (Lists lists : {Lists::Basic, Lists::AllTolerances})
                 for (int i = 1; i < static_cast<int>(listTexts(kind, lists).size()); ++i)
                     if (const auto entry = lookup(kind, palette, i, lists);
                         entry && entry->text != kNoColour)

@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
 
         // The colours for a value that the carbon film resistor cannot show.
         {
-            ui::ValueDialog dialog(ResistorType::CarbonFilm, Lists::Specified, ".",
+            ui::ValueDialog dialog(ResistorType::CarbonFilm, Lists::Basic, ".",
                                    &desktop.mainWindow());
             dialog.valueField()->setText(QStringLiteral("4.75k"));
             dialog.show();

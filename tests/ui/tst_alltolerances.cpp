@@ -15,8 +15,8 @@ namespace {
 
 const QString kEntry = QStringLiteral("All &Tolerance Colours");
 const QColor kCyanColour(0, 255, 255);
-const QStringList kSpecified{"Select Band", "Red", "Gold", "Silver", "No Color"};
-const QStringList kAll = kSpecified + QStringList{"Brown", "Green", "Blue", "Violet", "Grey"};
+const QStringList kBasic{"Select Band", "Red", "Gold", "Silver", "No Color"};
+const QStringList kAll = kBasic + QStringList{"Brown", "Green", "Blue", "Violet", "Grey"};
 
 QStringList items(Program &p, Control c)
 {
@@ -89,7 +89,7 @@ private slots:
     void readsEachAddedToleranceColour();
     void turningItOffTakesAnAddedColourBack_data();
     void turningItOffTakesAnAddedColourBack();
-    void turningItOffKeepsASpecifiedPick();
+    void turningItOffKeepsABasicPick();
 };
 
 void AllTolerancesTest::isOffAtStartAndTurnsOnAndOffByMouseAndKeyboard()
@@ -99,8 +99,8 @@ void AllTolerancesTest::isOffAtStartAndTurnsOnAndOffByMouseAndKeyboard()
     QAction *entry = p.main().action(mnutol);
     QVERIFY(entry && entry->isCheckable());
     QVERIFY(!entry->isChecked());
-    QCOMPARE(items(p, Combo4), kSpecified);
-    QCOMPARE(items(p, Combo7), kSpecified);
+    QCOMPARE(items(p, Combo4), kBasic);
+    QCOMPARE(items(p, Combo7), kBasic);
 
     toggleByMouse(p);
     QVERIFY(entry->isChecked());
@@ -132,8 +132,8 @@ void AllTolerancesTest::isOffAtStartAndTurnsOnAndOffByMouseAndKeyboard()
     QTest::keyClick(menu, Qt::Key_T);
     QTRY_VERIFY(!p.openMenu());
     QVERIFY(!entry->isChecked());
-    QCOMPARE(items(p, Combo4), kSpecified);
-    QCOMPARE(items(p, Combo7), kSpecified);
+    QCOMPARE(items(p, Combo4), kBasic);
+    QCOMPARE(items(p, Combo7), kBasic);
 
     // In metal film mode too, where the entry stays where it was.
     p.rightPressAt({20, 10});
@@ -247,7 +247,7 @@ void AllTolerancesTest::turningItOffTakesAnAddedColourBack()
     const Control first = metal ? Combo8 : Combo1;
 
     toggleByMouse(p);
-    QCOMPARE(items(p, list), kSpecified);
+    QCOMPARE(items(p, list), kBasic);
     QCOMPARE(text(p, list), QStringLiteral("Select Band"));
     QCOMPARE(p.combo(list)->currentIndex(), 0);
     QCOMPARE(p.stripe(metal ? Label14 : Picture5), kCyanColour);
@@ -258,14 +258,14 @@ void AllTolerancesTest::turningItOffTakesAnAddedColourBack()
     QCOMPARE(text(p, first), QStringLiteral("Yellow"));
     QCOMPARE(p.stripe(Label17), metal ? QColor(252, 226, 22) : QColor(255, 255, 0));
 
-    // A specified tolerance then computes again.
+    // A basic tolerance then computes again.
     p.pick(list, 2);
     p.key(Qt::Key_Tab);
     p.key(Qt::Key_R, Qt::AltModifier);
     QCOMPARE(results(p), (QStringList{"4700.000", "4465.000", "4935.000", "5"}));
 }
 
-void AllTolerancesTest::turningItOffKeepsASpecifiedPick()
+void AllTolerancesTest::turningItOffKeepsABasicPick()
 {
     Program p;
     QVERIFY(QTest::qWaitForWindowActive(&p.main()));

@@ -240,20 +240,20 @@ void ValueDialogTest::isAFixedModalDialogOfTheMainWindow()
 
 void ValueDialogTest::theToleranceListNamesEachColour()
 {
-    const QStringList specified{"Red, 2 %", "Gold, 5 %", "Silver, 10 %", "No Color, 20 %"};
+    const QStringList basic{"Red, 2 %", "Gold, 5 %", "Silver, 10 %", "No Color, 20 %"};
     const struct {
         Lists lists;
         const char *separator;
         QStringList entries;
     } cases[] = {
-        {Lists::Specified, ".", specified},
-        // The tolerances the longer lists offer, after the specified ones.
+        {Lists::Basic, ".", basic},
+        // The tolerances the longer lists offer, after the basic ones.
         {Lists::AllTolerances, ".",
-         specified + QStringList{"Brown, 1 %", "Green, 0.5 %", "Blue, 0.25 %", "Violet, 0.1 %",
-                                 "Grey, 0.01 %"}},
+         basic + QStringList{"Brown, 1 %", "Green, 0.5 %", "Blue, 0.25 %", "Violet, 0.1 %",
+                             "Grey, 0.01 %"}},
         {Lists::AllTolerances, ",",
-         specified + QStringList{"Brown, 1 %", "Green, 0,5 %", "Blue, 0,25 %", "Violet, 0,1 %",
-                                 "Grey, 0,01 %"}},
+         basic + QStringList{"Brown, 1 %", "Green, 0,5 %", "Blue, 0,25 %", "Violet, 0,1 %",
+                             "Grey, 0,01 %"}},
     };
     for (const auto &c : cases) {
         ValueDialog dialog(ResistorType::CarbonFilm, c.lists, c.separator);
@@ -265,7 +265,7 @@ void ValueDialogTest::theToleranceListNamesEachColour()
         // Named whatever it shows, and a letter picks the next colour it
         // begins, round the list.
         QCOMPARE(dialog.toleranceList()->lineEdit()->accessibleName(), QStringLiteral("Tolerance"));
-        if (c.lists != Lists::Specified)
+        if (c.lists != Lists::Basic)
             continue;
         for (const auto &[letter, picked] : {std::pair{Qt::Key_S, "Silver, 10 %"},
                                              {Qt::Key_R, "Red, 2 %"},
