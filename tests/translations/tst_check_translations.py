@@ -2,16 +2,16 @@
 """The .ts check finds each fault it is there for, and passes a sound
 file. Usage: tst_check_translations.py CHECK_SCRIPT LUPDATE"""
 
-import importlib.util
 import os
+import runpy
 import sys
 import tempfile
+import types
 import unittest
 
 CHECK_SCRIPT, LUPDATE = sys.argv[1], sys.argv[2]
-spec = importlib.util.spec_from_file_location("check_translations", CHECK_SCRIPT)
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
+# The checker's functions, loaded from its file without running its main.
+check = types.SimpleNamespace(**runpy.run_path(CHECK_SCRIPT))
 
 
 def message(source, translation, kind=None):
