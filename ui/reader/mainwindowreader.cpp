@@ -127,20 +127,19 @@ void MainWindow::updateStripeName(Control stripe)
     // "Band 3: Red", by the list entry that painted the stripe.
     const struct {
         Control stripe;
-        const char *band;
+        int band;
     } stripes[] = {
-        {Label17, "Band 1"},  {Picture3, "Band 2"}, {Picture4, "Band 3"},
-        {Picture5, "Band 4"}, {Label14, "Band 5"},
+        {Label17, 1}, {Picture3, 2}, {Picture4, 3}, {Picture5, 4}, {Label14, 5},
     };
     for (const auto &s : stripes) {
         if (s.stripe != stripe)
             continue;
         const std::string_view name = m_model.colourName(stripe);
         const QString colour =
-            name.empty() ? QStringLiteral("no colour chosen")
+            name.empty() ? tr("no colour chosen")
                          : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-        widget(stripe)->setAccessibleName(QString::fromLatin1(s.band) + QStringLiteral(": ") +
-                                          colour);
+        //: A stripe as a screen reader names it: its band's number and colour.
+        widget(stripe)->setAccessibleName(tr("Band %1: %2").arg(QString::number(s.band), colour));
     }
 }
 

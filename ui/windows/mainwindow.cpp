@@ -58,7 +58,8 @@ int shiftState(Qt::KeyboardModifiers modifiers)
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Tintora V " TINTORA_VERSION));
+    //: %1 is the program's version.
+    setWindowTitle(tr("Tintora V %1").arg(QStringLiteral(TINTORA_VERSION)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(px(kTwips.width()), px(kTwips.height()));
@@ -119,7 +120,8 @@ void MainWindow::bindInputs()
             connect(field, &ResultField::wholeCopyRequested, this, [this, c] {
                 const QString whole = QString::fromStdString(shownResult(m_model, c));
                 QGuiApplication::clipboard()->setText(whole);
-                announce(QStringLiteral("Copied ") + whole);
+                //: Told when a result has been copied whole; %1 is what was copied.
+                announce(tr("Copied %1").arg(whole));
             });
         } else if (auto *button = qobject_cast<CommandButton *>(w)) {
             connect(button, &QPushButton::clicked, this, [this, c] { deliverClick(c); });

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -34,6 +35,19 @@ QLabel *label(QWidget *parent, const QString &text, QRect geometry, FontRole rol
     l->setToolTip(tip);
     // No accessible name of its own: a label is heard by what it shows.
     return l;
+}
+
+// A text of the window's tables, translated; none where the table has none.
+QString translated(const char *text)
+{
+    return text ? MainWindow::tr(text) : QString();
+}
+
+// The pop-up menu's entries, a context of their own: its access keys are
+// chosen apart from the window's.
+QString menuText(const char *text)
+{
+    return QCoreApplication::translate("tintora::ui::ResistorMenu", text);
 }
 
 void setBackground(QWidget *w, const QColor &colour)
@@ -74,24 +88,27 @@ void MainWindow::buildDrawing()
     auto *body = add(Picture1, new ColourBox(this, Qt::StrongFocus));
     body->setGeometry(twipRect(1320, 1440, 2415, 735));
     body->setColour(systemColour(palette(), SystemColour::ScrollBar));
-    body->setAccessibleName(QStringLiteral("Resistor body"));
+    body->setAccessibleName(tr("Resistor body"));
 
     const struct {
         Control control;
         QWidget *parent;
         int x;
+        int band;
         const char *tip;
     } stripes[] = {
-        {Label17, body, 1440 - 1320, "Band 1"}, {Picture3, this, 1800, "Band 2"},
-        {Picture4, this, 2160, "Band 3"},       {Picture5, this, 2520, " Band 4"},
-        {Label14, body, 3360 - 1320, "Band 5"},
+        {Label17, body, 1440 - 1320, 1, QT_TR_NOOP("Band %1")},
+        {Picture3, this, 1800, 2, QT_TR_NOOP("Band %1")},
+        {Picture4, this, 2160, 3, QT_TR_NOOP("Band %1")},
+        {Picture5, this, 2520, 4, QT_TR_NOOP(" Band %1")},
+        {Label14, body, 3360 - 1320, 5, QT_TR_NOOP("Band %1")},
     };
     for (const auto &s : stripes) {
         const bool onBody = s.parent == body;
         auto *stripe =
             add(s.control, new ColourBox(s.parent, onBody ? Qt::NoFocus : Qt::StrongFocus));
         stripe->setGeometry(twipRect(s.x, onBody ? 0 : 1440, 255, 735));
-        stripe->setToolTip(QString::fromLatin1(s.tip));
+        stripe->setToolTip(tr(s.tip).arg(s.band));
         stripe->setSurround(body->colour());
     }
 }
@@ -124,24 +141,25 @@ void MainWindow::buildResults()
         const char *tip;
         Control control;
     } labels[] = {
-        {"Label7", "Average Value of Resistance :", twipRect(120, 3840, 3255, 255),
-         FontRole::UnderlinedHeading, Qt::AlignLeft, "Average Value of Resistance", Form1m},
-        {"Label8", "Ohms", twipRect(1920, 4440, 1095, 375), FontRole::Bold, Qt::AlignLeft, "Units",
-         Label8},
-        {"Label9", "+ / -", twipRect(2745, 4365, 615, 375), FontRole::Heading, Qt::AlignHCenter,
-         "Change in Value", Form1m},
-        {"Label10", "%", twipRect(3885, 4365, 495, 375), FontRole::Heading, Qt::AlignHCenter,
-         "Percentage Change in Resistance Value", Form1m},
-        {"Label5", "Resistance Range From :", twipRect(120, 5040, 2895, 255),
-         FontRole::UnderlinedHeading, Qt::AlignLeft, "Resistance Range", Form1m},
-        {"Label6", "To", twipRect(1920, 5595, 375, 375), FontRole::Bold, Qt::AlignHCenter, "",
+        {"Label7", QT_TR_NOOP("Average Value of Resistance :"), twipRect(120, 3840, 3255, 255),
+         FontRole::UnderlinedHeading, Qt::AlignLeft, QT_TR_NOOP("Average Value of Resistance"),
          Form1m},
-        {"Label11", "Ohms", twipRect(4440, 5640, 615, 255), FontRole::Bold, Qt::AlignLeft, "",
+        // The unit labels show what the calculator writes into them.
+        {"Label8", nullptr, twipRect(1920, 4440, 1095, 375), FontRole::Bold, Qt::AlignLeft,
+         QT_TR_NOOP("Units"), Label8},
+        {"Label9", QT_TR_NOOP("+ / -"), twipRect(2745, 4365, 615, 375), FontRole::Heading,
+         Qt::AlignHCenter, QT_TR_NOOP("Change in Value"), Form1m},
+        {"Label10", QT_TR_NOOP("%"), twipRect(3885, 4365, 495, 375), FontRole::Heading,
+         Qt::AlignHCenter, QT_TR_NOOP("Percentage Change in Resistance Value"), Form1m},
+        {"Label5", QT_TR_NOOP("Resistance Range From :"), twipRect(120, 5040, 2895, 255),
+         FontRole::UnderlinedHeading, Qt::AlignLeft, QT_TR_NOOP("Resistance Range"), Form1m},
+        {"Label6", QT_TR_NOOP("To"), twipRect(1920, 5595, 375, 375), FontRole::Bold,
+         Qt::AlignHCenter, nullptr, Form1m},
+        {"Label11", nullptr, twipRect(4440, 5640, 615, 255), FontRole::Bold, Qt::AlignLeft, nullptr,
          Label11},
     };
     for (const auto &l : labels) {
-        QLabel *w = label(this, QString::fromLatin1(l.text), l.geometry, l.font,
-                          QString::fromLatin1(l.tip));
+        QLabel *w = label(this, translated(l.text), l.geometry, l.font, translated(l.tip));
         w->setObjectName(QString::fromLatin1(l.name));
         w->setAlignment(l.alignment | Qt::AlignTop);
         if (l.control != Form1m)
@@ -152,10 +170,10 @@ void MainWindow::buildResults()
         QRect geometry;
         const char *tip;
     } fields[] = {
-        {Text3, twipRect(120, 4320, 1695, 375), "Average Value Of Resistance"},
-        {Text4, twipRect(3360, 4320, 615, 375), "Percentage Change in Resistance"},
-        {Text1, twipRect(120, 5520, 1695, 375), "Minmum Value of Resistance "},
-        {Text2, twipRect(2640, 5520, 1695, 375), "Maximum Value of Resistance "},
+        {Text3, twipRect(120, 4320, 1695, 375), QT_TR_NOOP("Average Value Of Resistance")},
+        {Text4, twipRect(3360, 4320, 615, 375), QT_TR_NOOP("Percentage Change in Resistance")},
+        {Text1, twipRect(120, 5520, 1695, 375), QT_TR_NOOP("Minmum Value of Resistance ")},
+        {Text2, twipRect(2640, 5520, 1695, 375), QT_TR_NOOP("Maximum Value of Resistance ")},
     };
     const QColor fieldColour = systemColour(palette(), SystemColour::WindowFrame);
     for (const auto &f : fields) {
@@ -165,7 +183,7 @@ void MainWindow::buildResults()
         field->setGeometry(f.geometry);
         field->setFont(uiFont(FontRole::Bold));
         field->setAlignment(Qt::AlignCenter);
-        field->setToolTip(QString::fromLatin1(f.tip));
+        field->setToolTip(tr(f.tip));
         QPalette p = field->palette();
         p.setColor(QPalette::Base, fieldColour);
         p.setColor(QPalette::Text, legibleOn(QColor(255, 0, 0), fieldColour));
@@ -177,8 +195,8 @@ void MainWindow::buildSelectors()
 {
     auto *frame = add(Frame1, new QGroupBox(this));
     frame->setGeometry(twipRect(5040, 360, 2655, 5050));
-    frame->setToolTip(QStringLiteral(" Select Band from below list"));
-    frame->setAccessibleName(QStringLiteral("Select Band"));
+    frame->setToolTip(tr(" Select Band from below list"));
+    frame->setAccessibleName(tr("Select Band"));
     setBackground(frame, systemColour(palette(), SystemColour::ScrollBar));
 
     const struct {
@@ -190,14 +208,15 @@ void MainWindow::buildSelectors()
         Control carbon;
         Control metal;
     } rows[] = {
-        {960, "Label1", "First Band", 2055, Form1m, Combo1, Combo8},
-        {1920, "Label2", "Second Band", 2295, Form1m, Combo2, Combo9},
-        {3000, "Label3", "Third Band", 2175, Form1m, Combo3, Combo5},
-        {3960, "Label4", "Forth Band", 2175, Form1m, Combo4, Combo6},
-        {4920, "Label13", "Fifth Band", 2175, Label13, Form1m, Combo7},
+        {960, "Label1", QT_TR_NOOP("First Band"), 2055, Form1m, Combo1, Combo8},
+        {1920, "Label2", QT_TR_NOOP("Second Band"), 2295, Form1m, Combo2, Combo9},
+        {3000, "Label3", QT_TR_NOOP("Third Band"), 2175, Form1m, Combo3, Combo5},
+        {3960, "Label4", QT_TR_NOOP("Forth Band"), 2175, Form1m, Combo4, Combo6},
+        // The fifth band's caption shows what the calculator writes into it.
+        {4920, "Label13", nullptr, 2175, Label13, Form1m, Combo7},
     };
     for (const auto &r : rows) {
-        QLabel *caption = label(frame, QString::fromLatin1(r.caption),
+        QLabel *caption = label(frame, translated(r.caption),
                                 twipRect(240, r.y - 360, r.captionWidth, 255), FontRole::Regular);
         caption->setObjectName(QString::fromLatin1(r.name));
         if (r.label != Form1m)
@@ -209,16 +228,21 @@ void MainWindow::buildSelectors()
         Control control;
         const char *tip;
         const char *name;
+        // The first band is where the focus lands at start and after every
+        // switch: a reader hears the type on show with it.
+        const char *description;
     } selectors[] = {
-        {Combo1, "Color Code of First Band.", "First Band"},
-        {Combo2, "Color Code of Second Band.", "Second Band"},
-        {Combo3, "Color Code of Third Band.", "Third Band"},
-        {Combo4, " Color Code of Fourth Band.", "Fourth Band"},
-        {Combo8, "Color Code of First Band.", "First Band"},
-        {Combo9, "Color Code of Second Band.", "Second Band"},
-        {Combo5, "Color Code of Third Band.", "Third Band"},
-        {Combo6, "Color Code of Fourth Band", "Fourth Band"},
-        {Combo7, "Color Code of Fifth Band", "Fifth Band"},
+        {Combo1, QT_TR_NOOP("Color Code of First Band."), QT_TR_NOOP("First Band"),
+         QT_TR_NOOP("Carbon Film Resistor. Color Code of First Band.")},
+        {Combo2, QT_TR_NOOP("Color Code of Second Band."), QT_TR_NOOP("Second Band"), nullptr},
+        {Combo3, QT_TR_NOOP("Color Code of Third Band."), QT_TR_NOOP("Third Band"), nullptr},
+        {Combo4, QT_TR_NOOP(" Color Code of Fourth Band."), QT_TR_NOOP("Fourth Band"), nullptr},
+        {Combo8, QT_TR_NOOP("Color Code of First Band."), QT_TR_NOOP("First Band"),
+         QT_TR_NOOP("Metal Film Resistor. Color Code of First Band.")},
+        {Combo9, QT_TR_NOOP("Color Code of Second Band."), QT_TR_NOOP("Second Band"), nullptr},
+        {Combo5, QT_TR_NOOP("Color Code of Third Band."), QT_TR_NOOP("Third Band"), nullptr},
+        {Combo6, QT_TR_NOOP("Color Code of Fourth Band"), QT_TR_NOOP("Fourth Band"), nullptr},
+        {Combo7, QT_TR_NOOP("Color Code of Fifth Band"), QT_TR_NOOP("Fifth Band"), nullptr},
     };
     const QColor carbonColour = systemColour(palette(), SystemColour::CaptionText);
     for (const auto &s : selectors) {
@@ -235,18 +259,13 @@ void MainWindow::buildSelectors()
         combo->setMaxVisibleItems(13);
         combo->setIconSize(QSize(10, 10));
         combo->setGeometry(twipRect(240, y, 2175, 315));
-        combo->setToolTip(QString::fromLatin1(s.tip));
-        combo->setAccessibleName(QString::fromLatin1(s.name));
+        combo->setToolTip(tr(s.tip));
+        combo->setAccessibleName(tr(s.name));
         // Orca may take the edit field inside for the focus: it names the
         // band too, so that "where am I" there still says which band.
-        combo->lineEdit()->setAccessibleName(QString::fromLatin1(s.name));
-        // The first band is where the focus lands at start and after every
-        // switch: a reader hears the type on show with it.
-        if (s.control == Combo1 || s.control == Combo8)
-            combo->setAccessibleDescription(QString::fromLatin1(s.control == Combo1
-                                                                    ? "Carbon Film Resistor. "
-                                                                    : "Metal Film Resistor. ") +
-                                            combo->toolTip());
+        combo->lineEdit()->setAccessibleName(combo->accessibleName());
+        if (s.description)
+            combo->setAccessibleDescription(tr(s.description));
         if (s.control >= Combo1 && s.control <= Combo4) {
             QPalette p = combo->palette();
             p.setColor(QPalette::Base, carbonColour);
@@ -257,11 +276,11 @@ void MainWindow::buildSelectors()
 
 void MainWindow::buildUnits()
 {
-    auto *frame = new QGroupBox(QStringLiteral(" Unit "), this);
+    auto *frame = new QGroupBox(tr(" Unit "), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setGeometry(twipRect(7920, 360, 2055, 2175));
-    frame->setToolTip(QStringLiteral("Select precision of Unit"));
-    frame->setAccessibleName(QStringLiteral("Unit"));
+    frame->setToolTip(tr("Select precision of Unit"));
+    frame->setAccessibleName(tr("Unit"));
     setBackground(frame, systemColour(palette(), SystemColour::ScrollBar));
 
     const struct {
@@ -272,12 +291,14 @@ void MainWindow::buildUnits()
         QRect onWindow;
         const char *tip;
     } options[] = {
-        {Option1_0, Option1_1, "Ohms", twipRect(240, 360, 735, 375), twipRect(8160, 720, 855, 375),
-         "Click to select Ohms as precision Unit"},
-        {Option2_0, Option2_1, "Kilo Ohms", twipRect(240, 960, 1155, 255),
-         twipRect(8160, 1320, 1095, 255), " Click to select Kilo Ohms as precision Unit"},
-        {Option3_0, Option3_1, "Mega Ohms", twipRect(240, 1560, 1215, 255),
-         twipRect(8160, 1920, 1215, 255), " Click to select Mega Ohms as precision Unit"},
+        {Option1_0, Option1_1, QT_TR_NOOP("Ohms"), twipRect(240, 360, 735, 375),
+         twipRect(8160, 720, 855, 375), QT_TR_NOOP("Click to select Ohms as precision Unit")},
+        {Option2_0, Option2_1, QT_TR_NOOP("Kilo Ohms"), twipRect(240, 960, 1155, 255),
+         twipRect(8160, 1320, 1095, 255),
+         QT_TR_NOOP(" Click to select Kilo Ohms as precision Unit")},
+        {Option3_0, Option3_1, QT_TR_NOOP("Mega Ohms"), twipRect(240, 1560, 1215, 255),
+         twipRect(8160, 1920, 1215, 255),
+         QT_TR_NOOP(" Click to select Mega Ohms as precision Unit")},
     };
     // Each group is its own exclusive button group: left to Qt's automatic
     // grouping, the metal film options on the window would count the carbon
@@ -286,11 +307,11 @@ void MainWindow::buildUnits()
     auto *carbonGroup = new QButtonGroup(this);
     auto *metalGroup = new QButtonGroup(this);
     for (const auto &o : options) {
-        auto *carbon = add(o.carbon, new QRadioButton(QString::fromLatin1(o.caption), frame));
+        auto *carbon = add(o.carbon, new QRadioButton(tr(o.caption), frame));
         carbonGroup->addButton(carbon);
         carbon->setGeometry(o.inFrame);
-        carbon->setToolTip(QString::fromLatin1(o.tip));
-        carbon->setAccessibleName(QString::fromLatin1(o.caption));
+        carbon->setToolTip(tr(o.tip));
+        carbon->setAccessibleName(carbon->text());
         // Left unfilled: the frame's own background shows, as it would in a
         // frame of that colour.
     }
@@ -303,11 +324,11 @@ void MainWindow::buildUnits()
     m_metalUnits->setGeometry(frame->geometry());
     m_metalUnits->setAccessibleName(frame->accessibleName());
     for (const auto &o : options) {
-        auto *metal = add(o.metal, new QRadioButton(QString::fromLatin1(o.caption), m_metalUnits));
+        auto *metal = add(o.metal, new QRadioButton(tr(o.caption), m_metalUnits));
         metalGroup->addButton(metal);
         metal->setGeometry(o.onWindow.translated(-m_metalUnits->pos()));
-        metal->setToolTip(QString::fromLatin1(o.tip));
-        metal->setAccessibleName(QString::fromLatin1(o.caption));
+        metal->setToolTip(tr(o.tip));
+        metal->setAccessibleName(metal->text());
         setBackground(metal, palette().color(QPalette::Button));
     }
 }
@@ -330,39 +351,46 @@ void MainWindow::buildCommands()
         const char *tip;
         const char *name;
     } buttons[] = {
-        {Rescmd, 2880, "&Resistance", "Click to View Resistance Value", "Resistance"},
-        {res5, 2880, "&Resistance", "", "Resistance"},
-        {clrcmd, 3600, "&Clear", "Click To Enter New Band", "Clear"},
-        {clr5, 3600, "&Clear", "", "Clear"},
-        {exitcmd, 4320, "&Help", "HELP", "Help"},
-        {helpcmd, 5040, "&Exit", "Click to Exit ", "Exit"},
+        {Rescmd, 2880, QT_TR_NOOP("&Resistance"), QT_TR_NOOP("Click to View Resistance Value"),
+         QT_TR_NOOP("Resistance")},
+        {res5, 2880, QT_TR_NOOP("&Resistance"), nullptr, QT_TR_NOOP("Resistance")},
+        {clrcmd, 3600, QT_TR_NOOP("&Clear"), QT_TR_NOOP("Click To Enter New Band"),
+         QT_TR_NOOP("Clear")},
+        {clr5, 3600, QT_TR_NOOP("&Clear"), nullptr, QT_TR_NOOP("Clear")},
+        {exitcmd, 4320, QT_TR_NOOP("&Help"), QT_TR_NOOP("HELP"), QT_TR_NOOP("Help")},
+        {helpcmd, 5040, QT_TR_NOOP("&Exit"), QT_TR_NOOP("Click to Exit "), QT_TR_NOOP("Exit")},
     };
     for (const auto &b : buttons) {
-        auto *button = add(b.control, new CommandButton(QString::fromLatin1(b.caption), this));
+        auto *button = add(b.control, new CommandButton(tr(b.caption), this));
         button->setGeometry(twipRect(7920, b.y, 2055, 495));
-        button->setToolTip(QString::fromLatin1(b.tip));
-        button->setAccessibleName(QString::fromLatin1(b.name));
+        button->setToolTip(translated(b.tip));
+        button->setAccessibleName(tr(b.name));
     }
 }
 
 void MainWindow::buildMenu()
 {
     m_popup = new QMenu(this);
-    m_popup->setAccessibleName(QStringLiteral("Resistor menu"));
+    m_popup->setAccessibleName(
+        QCoreApplication::translate("tintora::ui::ResistorMenu", "Resistor menu"));
     m_popup->setFont(uiFont(FontRole::Regular));
     const struct {
         Control control;
         const char *text;
     } entries[] = {
-        {mnurec, "Carbon Film Resistor "}, {mnu5b, "Metal Film Resistor"}, {Form1m, nullptr},
-        {mnuresi, "Resistance"},           {mnures5, "Resistance"},        {mnuclear, "Clear"},
+        {mnurec, QT_TRANSLATE_NOOP("tintora::ui::ResistorMenu", "Carbon Film Resistor ")},
+        {mnu5b, QT_TRANSLATE_NOOP("tintora::ui::ResistorMenu", "Metal Film Resistor")},
+        {Form1m, nullptr},
+        {mnuresi, QT_TRANSLATE_NOOP("tintora::ui::ResistorMenu", "Resistance")},
+        {mnures5, QT_TRANSLATE_NOOP("tintora::ui::ResistorMenu", "Resistance")},
+        {mnuclear, QT_TRANSLATE_NOOP("tintora::ui::ResistorMenu", "Clear")},
     };
     for (const auto &e : entries) {
         if (!e.text) {
             m_popup->addSeparator(); // mnui
             continue;
         }
-        QAction *action = m_popup->addAction(QString::fromLatin1(e.text));
+        QAction *action = m_popup->addAction(menuText(e.text));
         m_actions[WindowModel::index(e.control)] = action;
         connect(action, &QAction::triggered, this, [this, c = e.control] { deliverClick(c); });
     }
@@ -370,19 +398,22 @@ void MainWindow::buildMenu()
     // the calculator handles like its entries, and the colours of a typed
     // value, also on its shortcut from any control.
     m_popup->addSeparator();
-    QAction *allTolerances = m_popup->addAction(QStringLiteral("All &Tolerance Colours"));
+    QAction *allTolerances = m_popup->addAction(
+        QCoreApplication::translate("tintora::ui::ResistorMenu", "All &Tolerance Colours"));
     allTolerances->setObjectName(QStringLiteral("mnutol"));
     allTolerances->setCheckable(true);
     m_actions[WindowModel::index(mnutol)] = allTolerances;
     connect(allTolerances, &QAction::triggered, this, [this] { deliverClick(mnutol); });
-    QAction *lookup = m_popup->addAction(QStringLiteral("Colours for a value…"));
+    QAction *lookup = m_popup->addAction(
+        QCoreApplication::translate("tintora::ui::ResistorMenu", "Colours for a value…"));
     lookup->setObjectName(QStringLiteral("mnuvalue"));
     lookup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     lookup->setShortcutContext(Qt::WindowShortcut);
     addAction(lookup);
     connect(lookup, &QAction::triggered, this, &MainWindow::valueLookupRequested);
     // The help, as its button opens it, for the keyboard user in the menu.
-    QAction *help = m_popup->addAction(QStringLiteral("&Help"));
+    QAction *help =
+        m_popup->addAction(QCoreApplication::translate("tintora::ui::ResistorMenu", "&Help"));
     help->setObjectName(QStringLiteral("mnuhelp"));
     connect(help, &QAction::triggered, this, [this] { deliverClick(exitcmd); });
 }
