@@ -71,7 +71,7 @@ public:
     QString localizedActionDescription(const QString &name) const override
     {
         if (name == pressAction())
-            return QStringLiteral("Accept the terms and end the program");
+            return DisclaimerWindow::tr("Accept the terms and end the program");
         return FilteredWidget::localizedActionDescription(name);
     }
 

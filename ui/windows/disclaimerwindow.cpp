@@ -16,7 +16,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     keepOutOfTaskLists(this);
-    setWindowTitle(QStringLiteral("Disclaimer"));
+    setWindowTitle(tr("Disclaimer"));
     setFixedSize(px(kTwips.width()), px(kTwips.height()));
     // The window itself holds the focus, so that its keys end the program.
     setFocusPolicy(Qt::StrongFocus);
@@ -25,7 +25,7 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
     setPalette(p);
     setAutoFillBackground(true);
 
-    m_heading = new QLabel(QStringLiteral("DISCLAIMER"), this);
+    m_heading = new QLabel(tr("DISCLAIMER"), this);
     m_heading->setGeometry(twipRect(1800, 120, 2295, 375));
     m_heading->setFont(uiFont(FontRole::Disclaimer));
     QPalette green = m_heading->palette();
@@ -40,14 +40,14 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setFont(uiFont(FontRole::Regular));
-    m_text->setAccessibleName(QStringLiteral("Disclaimer"));
+    m_text->setAccessibleName(windowTitle());
     QPalette yellow = m_text->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 128));
     yellow.setColor(QPalette::Text, Qt::black);
     m_text->setPalette(yellow);
 
-    m_download = new QLabel(QStringLiteral("    Free Download For Electrical Engineers at  "
-                                           "https://tintora.example.org/download"),
+    m_download = new QLabel(tr("    Free Download For Electrical Engineers at  %1")
+                                .arg(QStringLiteral("https://tintora.example.org/download")),
                             this);
     m_download->setGeometry(twipRect(960, 3240, 3735, 495));
     m_download->setWordWrap(true);
@@ -62,23 +62,23 @@ DisclaimerWindow::DisclaimerWindow(QWidget *parent) : QWidget(parent)
     // dialog's description holds it, and the download line is tied to the
     // text box so that it is not read on its own instead.
     m_download->setBuddy(m_text);
-    setAccessibleDescription(m_heading->text() + QStringLiteral(". ") + disclaimerText() +
-                             QLatin1Char(' ') + m_download->text().simplified());
+    setAccessibleDescription(
+        //: What a screen reader says when the disclaimer appears: its heading,
+        //: its text and the download line.
+        tr("%1. %2 %3").arg(m_heading->text(), disclaimerText(), m_download->text().simplified()));
 }
 
 QString DisclaimerWindow::disclaimerText()
 {
-    return QStringLiteral(
-        "The information and formulas in this program have been obtained from "
-        "sources believed to be reliable, but their accuracy and completeness, and "
-        "the results calculated from them, are not guaranteed. The program is "
-        "provided as it is, without warranty of any kind, express or implied. "
-        "Check every value that matters against the resistor's data sheet or a "
-        "measurement before you rely on it. In no event shall the authors be "
-        "liable for any damage arising from the use of the program or of its "
-        "results. You must accept these terms if you wish to use the software.\n"
-        "\n"
-        "Thank you for using Tintora.");
+    return tr("The information and formulas in this program have been obtained from "
+              "sources believed to be reliable, but their accuracy and completeness, and "
+              "the results calculated from them, are not guaranteed. The program is "
+              "provided as it is, without warranty of any kind, express or implied. "
+              "Check every value that matters against the resistor's data sheet or a "
+              "measurement before you rely on it. In no event shall the authors be "
+              "liable for any damage arising from the use of the program or of its "
+              "results. You must accept these terms if you wish to use the software.") +
+           QStringLiteral("\n\n") + tr("Thank you for using Tintora.");
 }
 
 void DisclaimerWindow::paintEvent(QPaintEvent *)

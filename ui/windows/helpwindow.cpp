@@ -12,7 +12,7 @@ namespace tintora::ui {
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("How To Use"));
+    setWindowTitle(tr("How To Use"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(helpIcon());
@@ -60,42 +60,57 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
 
 QString HelpWindow::helpText()
 {
-    return QStringLiteral(
-        "***   Tintora  ***\n"
-        "***   Written by the Tintora developers  ***\n"
-        "\n"
-        "Resistor :-\n"
-        "    A resistor is a device that opposes the flow of electric current through it.\n"
-        "\n"
-        "Resistor colour coding :-\n"
-        "    A small carbon resistor has no room to print its value on, so the value is\n"
-        "    shown by coloured bands painted round its body: the colour code.\n"
-        "\n"
-        "How to use :-\n"
-        "    Choose the colour of bands 1 to 4 from their lists, pick a unit, then press\n"
-        "    Resistance to display the value. Press Clear to start again. A right click\n"
-        "    on the window switches to the five band metal film resistor and back.\n"
-        "\n"
-        "Band lists------->select the colour of the respective bands.\n"
-        "Resistance ------>calculates resistance.\n"
-        "Clear------------>resets the calculator.\n"
-        "Ohm----------------->Converts calculated Resistance to Ohms\n"
-        "Killo ohm---------->Converts calculated Resistance to   Killo ohms\n"
-        "Mega ohm-------->Converts calculated Resistance to  Mega ohms\n"
-        "\n"
-        "Range :-\n"
-        "    The range is the calculated variation of the resistance about its\n"
-        "    specified value, given by the tolerance band.\n"
-        "\n"
-        "Keyboard :-\n"
-        "    Menu key or Shift+F10: the pop-up menu, with Help and Colours for a value.\n"
-        "    Alt+R Resistance, Alt+C Clear, Alt+H Help, Alt+E Exit; Ctrl+L the colours\n"
-        "    of a value you type. Escape closes this help, the menu or the dialog.\n"
-        "    Tab goes through the band lists in band order, the units, the stripes\n"
-        "    and the buttons, then the results; the five band type the same way.\n"
-        "    Arrow keys pick a colour or a unit. The note under the drawing, after\n"
-        "    Resistance, tells whether the value is a standard one and how it reads\n"
-        "    from the other end.\n");
+    // One text per heading, paragraph and list entry, so that a translation
+    // is made and checked a piece at a time. A paragraph keeps its line
+    // breaks and indent: the window does not wrap the help for it.
+    const QString paragraphs[] = {
+        tr("***   Tintora  ***"),
+        tr("***   Written by the Tintora developers  ***"),
+        QString(),
+        tr("Resistor :-"),
+        //: The indent of four spaces starts every line of the paragraph.
+        tr("    A resistor is a device that opposes the flow of electric current through it."),
+        QString(),
+        tr("Resistor colour coding :-"),
+        //: The indent of four spaces starts every line of the paragraph.
+        tr("    A small carbon resistor has no room to print its value on, so the value is\n"
+           "    shown by coloured bands painted round its body: the colour code."),
+        QString(),
+        tr("How to use :-"),
+        //: The indent of four spaces starts every line of the paragraph.
+        tr("    Choose the colour of bands 1 to 4 from their lists, pick a unit, then press\n"
+           "    Resistance to display the value. Press Clear to start again. A right click\n"
+           "    on the window switches to the five band metal film resistor and back."),
+        QString(),
+        tr("Band lists------->select the colour of the respective bands."),
+        tr("Resistance ------>calculates resistance."),
+        tr("Clear------------>resets the calculator."),
+        tr("Ohm----------------->Converts calculated Resistance to Ohms"),
+        tr("Killo ohm---------->Converts calculated Resistance to   Killo ohms"),
+        tr("Mega ohm-------->Converts calculated Resistance to  Mega ohms"),
+        QString(),
+        tr("Range :-"),
+        //: The indent of four spaces starts every line of the paragraph.
+        tr("    The range is the calculated variation of the resistance about its\n"
+           "    specified value, given by the tolerance band."),
+        QString(),
+        tr("Keyboard :-"),
+        //: The indent of four spaces starts every line of the paragraph. The
+        //: keys are those of the English captions; write the access keys of
+        //: this translation's buttons instead.
+        tr("    Menu key or Shift+F10: the pop-up menu, with Help and Colours for a value.\n"
+           "    Alt+R Resistance, Alt+C Clear, Alt+H Help, Alt+E Exit; Ctrl+L the colours\n"
+           "    of a value you type. Escape closes this help, the menu or the dialog.\n"
+           "    Tab goes through the band lists in band order, the units, the stripes\n"
+           "    and the buttons, then the results; the five band type the same way.\n"
+           "    Arrow keys pick a colour or a unit. The note under the drawing, after\n"
+           "    Resistance, tells whether the value is a standard one and how it reads\n"
+           "    from the other end."),
+    };
+    QString text;
+    for (const QString &paragraph : paragraphs)
+        text += paragraph + QLatin1Char('\n');
+    return text;
 }
 
 QString HelpWindow::spokenLine(const QString &line)
