@@ -39,10 +39,12 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     // otherwise offer it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Colours for a value"));
+    setWindowTitle(tr("Colours for a value"));
     setFont(uiFont(FontRole::Regular));
 
     m_value = new QLineEdit(this);
+    // Examples of the notation the value is read in, the same in every
+    // language: nothing to translate.
     m_value->setPlaceholderText(QStringLiteral("4k7, 4") + fromView(m_separator) +
                                 QStringLiteral("7k, 470R"));
 
@@ -60,7 +62,8 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
         const auto percent =
             entry && entry->value ? toleranceText(*entry->value, m_separator) : std::nullopt;
         m_tolerance->addItem(
-            QStringLiteral("%1, %2 %")
+            //: A tolerance list entry: the colour and its tolerance in per cent.
+            tr("%1, %2 %")
                 .arg(fromView(entry->text), QString::fromStdString(percent.value_or("?"))),
             i);
         if (entry->text == "Gold")
@@ -68,8 +71,8 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     }
 
     // The list keeps its name whatever its edit field shows.
-    m_tolerance->setAccessibleName(QStringLiteral("Tolerance"));
-    m_tolerance->lineEdit()->setAccessibleName(QStringLiteral("Tolerance"));
+    m_tolerance->setAccessibleName(tr("Tolerance"));
+    m_tolerance->lineEdit()->setAccessibleName(m_tolerance->accessibleName());
     m_tolerance->installEventFilter(this);
     m_value->installEventFilter(this);
 
@@ -84,16 +87,16 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     // minimum and maximum sizes equal, no window manager offers to
     // maximise or resize it.
     form->setSizeConstraint(QLayout::SetFixedSize);
-    auto *valueLabel = new QLabel(QStringLiteral("&Value:"), this);
+    auto *valueLabel = new QLabel(tr("&Value:"), this);
     valueLabel->setBuddy(m_value);
-    auto *toleranceLabel = new QLabel(QStringLiteral("&Tolerance:"), this);
+    auto *toleranceLabel = new QLabel(tr("&Tolerance:"), this);
     toleranceLabel->setBuddy(m_tolerance);
     // Heard without the colon, which speech would spell out.
-    valueLabel->setAccessibleName(QStringLiteral("Value"));
-    toleranceLabel->setAccessibleName(QStringLiteral("Tolerance"));
+    valueLabel->setAccessibleName(tr("Value"));
+    toleranceLabel->setAccessibleName(m_tolerance->accessibleName());
     form->addRow(new QLabel(
-        QStringLiteral("The colours of a %1 resistor for a value.").arg(fromView(typeName(type))),
-        this));
+        //: %1 is the resistor type, "carbon film" or "metal film".
+        tr("The colours of a %1 resistor for a value.").arg(fromView(typeName(type))), this));
     form->addRow(valueLabel, m_value);
     form->addRow(QString(), m_reason);
     form->addRow(toleranceLabel, m_tolerance);
@@ -140,7 +143,8 @@ void ValueDialog::update()
         }
     }
     if (!reason.isEmpty())
-        reason += QLatin1Char('.');
+        //: Why a value has no colours, as a sentence.
+        reason = tr("%1.").arg(reason);
     m_reason->setText(reason);
     m_reasonText = reason;
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!m_bands.empty());
@@ -152,11 +156,12 @@ void ValueDialog::update()
 QString ValueDialog::stateSentence() const
 {
     if (m_value->text().trimmed().isEmpty())
-        return QStringLiteral("Type a value. OK unavailable.");
+        return tr("Type a value. OK unavailable.");
     if (!m_bands.empty())
-        return QStringLiteral("Valid, OK available.");
-    return QString::fromStdString(spokenLine(m_reasonText.toStdString())) +
-           QStringLiteral(" OK unavailable.");
+        return tr("Valid, OK available.");
+    //: %1 says why the value has no colours.
+    return tr("%1 OK unavailable.")
+        .arg(QString::fromStdString(spokenLine(m_reasonText.toStdString())));
 }
 
 QString ValueDialog::coloursSpoken() const
@@ -173,8 +178,9 @@ QString ValueDialog::coloursSpoken() const
             for (std::size_t band = 0; band < colours.indexes.size(); ++band) {
                 const auto entry = lookup(kinds[band], Palette::Standard, colours.indexes[band],
                                           Lists::AllTolerances);
-                words += (words.isEmpty() ? QString() : QStringLiteral(", ")) +
-                         (entry ? fromView(entry->text) : QStringLiteral("?"));
+                const QString colour = entry ? fromView(entry->text) : QStringLiteral("?");
+                //: A list of band colours: those so far, then the next one.
+                words = words.isEmpty() ? colour : tr("%1, %2").arg(words, colour);
             }
         } else {
             words = QString::fromStdString(colours.reason);
@@ -182,8 +188,10 @@ QString ValueDialog::coloursSpoken() const
         // "Carbon film", "Metal film".
         QString name = fromView(typeName(type));
         name[0] = name[0].toUpper();
-        spoken += (spoken.isEmpty() ? QString() : QStringLiteral(" ")) + name + QLatin1Char(' ') +
-                  words + QLatin1Char('.');
+        spoken += (spoken.isEmpty() ? QString() : QStringLiteral(" ")) +
+                  //: A resistor type ("Carbon film") and its band colours, or why
+                  //: it has none.
+                  tr("%1 %2.").arg(name, words);
     }
     return spoken;
 }
