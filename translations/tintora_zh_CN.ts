@@ -1,4 +1,481 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>DisclaimerWindow</name>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>接受条款并退出程序</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>no colour chosen</source>
+        <translation>未选择颜色</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>第 %1 色环：%2</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::DisclaimerWindow</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>免责声明</translation>
+    </message>
+    <message>
+        <source>DISCLAIMER</source>
+        <translation>免责声明</translation>
+    </message>
+    <message>
+        <source>    Free Download For Electrical Engineers at  %1</source>
+        <translation>电气工程师免费下载：%1</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>What a screen reader says when the disclaimer appears: its heading, its text and the download line.</extracomment>
+        <translation>%1。%2 %3</translation>
+    </message>
+    <message>
+        <source>The information and formulas in this program have been obtained from sources believed to be reliable, but their accuracy and completeness, and the results calculated from them, are not guaranteed. The program is provided as it is, without warranty of any kind, express or implied. Check every value that matters against the resistor&apos;s data sheet or a measurement before you rely on it. In no event shall the authors be liable for any damage arising from the use of the program or of its results. You must accept these terms if you wish to use the software.</source>
+        <translation>本程序中的资料和公式取自据信可靠的来源，但不保证其准确性和完整性，也不保证据此计算出的结果。本程序按原样提供，不附带任何明示或暗示的担保。凡是重要的数值，在依赖它之前，请对照电阻器的数据手册或通过测量加以核实。在任何情况下，作者均不对因使用本程序或其结果而造成的任何损害承担责任。如果您希望使用本软件，就必须接受这些条款。</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tintora.</source>
+        <translation>感谢您使用 Tintora。</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::HelpWindow</name>
+    <message>
+        <source>How To Use</source>
+        <translation>使用方法</translation>
+    </message>
+    <message>
+        <source>***   Tintora  ***</source>
+        <translation>***   Tintora  ***</translation>
+    </message>
+    <message>
+        <source>***   Written by the Tintora developers  ***</source>
+        <translation>***   由 Tintora 开发者编写  ***</translation>
+    </message>
+    <message>
+        <source>Resistor :-</source>
+        <translation>电阻器：</translation>
+    </message>
+    <message>
+        <source>    A resistor is a device that opposes the flow of electric current through it.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    电阻器是阻碍电流通过的元件。</translation>
+    </message>
+    <message>
+        <source>Resistor colour coding :-</source>
+        <translation>电阻器的色环标识：</translation>
+    </message>
+    <message>
+        <source>    A small carbon resistor has no room to print its value on, so the value is
+    shown by coloured bands painted round its body: the colour code.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    小型碳膜电阻器上没有地方印上阻值，因此阻值用涂在电阻
+    体上的一圈圈彩色色环来表示，这就是色环标识。</translation>
+    </message>
+    <message>
+        <source>How to use :-</source>
+        <translation>使用方法：</translation>
+    </message>
+    <message>
+        <source>    Choose the colour of bands 1 to 4 from their lists, pick a unit, then press
+    Resistance to display the value. Press Clear to start again. A right click
+    on the window switches to the five band metal film resistor and back.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    从各自的列表中选择第 1～4 色环的颜色，再选择单位，然后
+    按“计算阻值”显示阻值。按“清除”可重新开始。在窗口上单
+    击右键可切换到五环金属膜电阻器，再单击右键则切换回来。</translation>
+    </message>
+    <message>
+        <source>Band lists-------&gt;select the colour of the respective bands.</source>
+        <translation>色环列表：选择相应色环的颜色。</translation>
+    </message>
+    <message>
+        <source>Resistance ------&gt;calculates resistance.</source>
+        <translation>计算阻值：计算阻值。</translation>
+    </message>
+    <message>
+        <source>Clear------------&gt;resets the calculator.</source>
+        <translation>清除：复位计算器。</translation>
+    </message>
+    <message>
+        <source>Ohm-----------------&gt;Converts calculated Resistance to Ohms</source>
+        <translation>欧姆：以欧姆为单位显示计算出的阻值。</translation>
+    </message>
+    <message>
+        <source>Killo ohm----------&gt;Converts calculated Resistance to   Killo ohms</source>
+        <translation>千欧：以千欧为单位显示计算出的阻值。</translation>
+    </message>
+    <message>
+        <source>Mega ohm--------&gt;Converts calculated Resistance to  Mega ohms</source>
+        <translation>兆欧：以兆欧为单位显示计算出的阻值。</translation>
+    </message>
+    <message>
+        <source>Range :-</source>
+        <translation>范围：</translation>
+    </message>
+    <message>
+        <source>    The range is the calculated variation of the resistance about its
+    specified value, given by the tolerance band.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    范围是按误差色环算出的、阻值在标称值上下可能变化的
+    区间。</translation>
+    </message>
+    <message>
+        <source>Keyboard :-</source>
+        <translation>键盘：</translation>
+    </message>
+    <message>
+        <source>    Menu key or Shift+F10: the pop-up menu, with Help and Colours for a value.
+    Alt+R Resistance, Alt+C Clear, Alt+H Help, Alt+E Exit; Ctrl+L the colours
+    of a value you type. Escape closes this help, the menu or the dialog.
+    Tab goes through the band lists in band order, the units, the stripes
+    and the buttons, then the results; the five band type the same way.
+    Arrow keys pick a colour or a unit. The note under the drawing, after
+    Resistance, tells whether the value is a standard one and how it reads
+    from the other end.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph. The keys are those of the English captions; write the access keys of this translation&apos;s buttons instead.</extracomment>
+        <translation>    菜单键或 Shift+F10：打开弹出菜单，其中有“帮助”和“按
+    阻值查颜色”。Alt+R 计算阻值，Alt+C 清除，Alt+H 帮助，
+    Alt+E 退出；Ctrl+L 查所输入阻值的颜色。Esc 关闭本帮助、
+    菜单或对话框。Tab 键按色环顺序依次经过各色环列表，然后
+    是单位、色环图和按钮，最后是结果；五环电阻器也是如此。
+    方向键用于选择颜色或单位。按“计算阻值”后，图下方的说
+    明会指出该阻值是否为标准值，以及从另一端读取时的读数。</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::MainWindow</name>
+    <message>
+        <source>Tintora V %1</source>
+        <extracomment>%1 is the program&apos;s version.</extracomment>
+        <translation>Tintora V %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <extracomment>Told when a result has been copied whole; %1 is what was copied.</extracomment>
+        <translation>已复制 %1</translation>
+    </message>
+    <message>
+        <source>Resistor body</source>
+        <translation>电阻器本体</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>第 %1 色环</translation>
+    </message>
+    <message>
+        <source> Band %1</source>
+        <translation>第 %1 色环</translation>
+    </message>
+    <message>
+        <source>Average Value of Resistance :</source>
+        <translation>平均阻值：</translation>
+    </message>
+    <message>
+        <source>Average Value of Resistance</source>
+        <translation>平均阻值</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>+ / -</source>
+        <translation>±</translation>
+    </message>
+    <message>
+        <source>Change in Value</source>
+        <translation>正负偏差</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Percentage Change in Resistance Value</source>
+        <translation>阻值偏差百分比</translation>
+    </message>
+    <message>
+        <source>Resistance Range From :</source>
+        <translation>阻值范围：</translation>
+    </message>
+    <message>
+        <source>Resistance Range</source>
+        <translation>阻值范围</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Average Value Of Resistance</source>
+        <translation>平均阻值</translation>
+    </message>
+    <message>
+        <source>Percentage Change in Resistance</source>
+        <translation>阻值偏差百分比</translation>
+    </message>
+    <message>
+        <source>Minmum Value of Resistance </source>
+        <translation>最小阻值</translation>
+    </message>
+    <message>
+        <source>Maximum Value of Resistance </source>
+        <translation>最大阻值</translation>
+    </message>
+    <message>
+        <source> Select Band from below list</source>
+        <translation>从下面的列表中选择色环</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>选择色环</translation>
+    </message>
+    <message>
+        <source>First Band</source>
+        <translation>第 1 色环</translation>
+    </message>
+    <message>
+        <source>Second Band</source>
+        <translation>第 2 色环</translation>
+    </message>
+    <message>
+        <source>Third Band</source>
+        <translation>第 3 色环</translation>
+    </message>
+    <message>
+        <source>Forth Band</source>
+        <translation>第 4 色环</translation>
+    </message>
+    <message>
+        <source>Color Code of First Band.</source>
+        <translation>第 1 色环的颜色。</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor. Color Code of First Band.</source>
+        <translation>碳膜电阻器。第 1 色环的颜色。</translation>
+    </message>
+    <message>
+        <source>Color Code of Second Band.</source>
+        <translation>第 2 色环的颜色。</translation>
+    </message>
+    <message>
+        <source>Color Code of Third Band.</source>
+        <translation>第 3 色环的颜色。</translation>
+    </message>
+    <message>
+        <source> Color Code of Fourth Band.</source>
+        <translation>第 4 色环的颜色。</translation>
+    </message>
+    <message>
+        <source>Fourth Band</source>
+        <translation>第 4 色环</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor. Color Code of First Band.</source>
+        <translation>金属膜电阻器。第 1 色环的颜色。</translation>
+    </message>
+    <message>
+        <source>Color Code of Fourth Band</source>
+        <translation>第 4 色环的颜色</translation>
+    </message>
+    <message>
+        <source>Color Code of Fifth Band</source>
+        <translation>第 5 色环的颜色</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>第 5 色环</translation>
+    </message>
+    <message>
+        <source> Unit </source>
+        <translation> 单位 </translation>
+    </message>
+    <message>
+        <source>Select precision of Unit</source>
+        <translation>选择结果的单位</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Click to select Ohms as precision Unit</source>
+        <translation>单击以欧姆为单位显示结果</translation>
+    </message>
+    <message>
+        <source>Kilo Ohms</source>
+        <translation>千欧</translation>
+    </message>
+    <message>
+        <source> Click to select Kilo Ohms as precision Unit</source>
+        <translation>单击以千欧为单位显示结果</translation>
+    </message>
+    <message>
+        <source>Mega Ohms</source>
+        <translation>兆欧</translation>
+    </message>
+    <message>
+        <source> Click to select Mega Ohms as precision Unit</source>
+        <translation>单击以兆欧为单位显示结果</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance</source>
+        <translation>计算阻值(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Click to View Resistance Value</source>
+        <translation>单击显示阻值</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>计算阻值</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>清除(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Click To Enter New Band</source>
+        <translation>单击后重新选择色环</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>退出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Click to Exit </source>
+        <translation>单击退出</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::ResistorMenu</name>
+    <message>
+        <source>Resistor menu</source>
+        <translation>电阻器菜单</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor </source>
+        <translation>碳膜电阻器</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>金属膜电阻器</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>计算阻值</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>All &amp;Tolerance Colours</source>
+        <translation>所有误差颜色(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Colours for a value…</source>
+        <translation>按阻值查颜色…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::ValueDialog</name>
+    <message>
+        <source>Colours for a value</source>
+        <translation>按阻值查颜色</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <extracomment>A tolerance list entry: the colour and its tolerance in per cent.</extracomment>
+        <translation>%1，%2%</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>误差</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>阻值(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>误差(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>阻值</translation>
+    </message>
+    <message>
+        <source>The colours of a %1 resistor for a value.</source>
+        <extracomment>%1 is the resistor type, &quot;carbon film&quot; or &quot;metal film&quot;.</extracomment>
+        <translation>求某一阻值对应的%1电阻器色环颜色。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Why a value has no colours, as a sentence.</extracomment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Type a value. OK unavailable.</source>
+        <translation>请输入阻值。“确定”不可用。</translation>
+    </message>
+    <message>
+        <source>Valid, OK available.</source>
+        <translation>有效，“确定”可用。</translation>
+    </message>
+    <message>
+        <source>%1 OK unavailable.</source>
+        <extracomment>%1 says why the value has no colours.</extracomment>
+        <translation>%1“确定”不可用。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of band colours: those so far, then the next one.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
+        <translation>%1：%2。</translation>
+    </message>
+</context>
 </TS>
