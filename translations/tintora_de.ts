@@ -28,11 +28,12 @@
     </message>
     <message>
         <source>DISCLAIMER</source>
-        <translation>HAFTUNGSAUSSCHLUSS</translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>    Free Download For Electrical Engineers at  %1</source>
-        <translation>    Kostenlos für Elektrotechniker unter  %1</translation>
+        <translation>    Kostenloser Download für Elektrotechniker unter
+%1</translation>
     </message>
     <message>
         <source>%1. %2 %3</source>
@@ -448,7 +449,7 @@
     <message>
         <source>The colours of a %1 resistor for a value.</source>
         <extracomment>%1 is the resistor type, &quot;carbon film&quot; or &quot;metal film&quot;.</extracomment>
-        <translation>Die Farbringe eines %1 zu einem Wert.</translation>
+        <translation>Die Farbringe eines %1widerstands zu einem Wert.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -476,7 +477,7 @@
     <message>
         <source>%1 %2.</source>
         <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
-        <translation>%1: %2.</translation>
+        <translation>%1widerstand: %2.</translation>
     </message>
 </context>
 </TS>

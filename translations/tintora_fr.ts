@@ -32,7 +32,8 @@
     </message>
     <message>
         <source>    Free Download For Electrical Engineers at  %1</source>
-        <translation>    Gratuit pour les électrotechniciens sur  %1</translation>
+        <translation>    Téléchargement gratuit pour les électriciens&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>%1. %2 %3</source>
@@ -448,7 +449,7 @@
     <message>
         <source>The colours of a %1 resistor for a value.</source>
         <extracomment>%1 is the resistor type, &quot;carbon film&quot; or &quot;metal film&quot;.</extracomment>
-        <translation>Les couleurs d’une résistance %1 pour une valeur.</translation>
+        <translation>Les couleurs d’une résistance à %1 pour une valeur.</translation>
     </message>
     <message>
         <source>%1.</source>
