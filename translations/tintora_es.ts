@@ -1,4 +1,482 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>DisclaimerWindow</name>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Aceptar las condiciones y cerrar el programa</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>no colour chosen</source>
+        <translation>ningún color elegido</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Banda %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::DisclaimerWindow</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Descargo de responsabilidad</translation>
+    </message>
+    <message>
+        <source>DISCLAIMER</source>
+        <translation>AVISO LEGAL</translation>
+    </message>
+    <message>
+        <source>    Free Download For Electrical Engineers at  %1</source>
+        <translation>    Descarga gratuita para ingenieros eléctricos en  %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>What a screen reader says when the disclaimer appears: its heading, its text and the download line.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>The information and formulas in this program have been obtained from sources believed to be reliable, but their accuracy and completeness, and the results calculated from them, are not guaranteed. The program is provided as it is, without warranty of any kind, express or implied. Check every value that matters against the resistor&apos;s data sheet or a measurement before you rely on it. In no event shall the authors be liable for any damage arising from the use of the program or of its results. You must accept these terms if you wish to use the software.</source>
+        <translation>La información y las fórmulas de este programa proceden de fuentes que se consideran fiables, pero no se garantiza su exactitud ni su integridad, ni tampoco la de los resultados calculados con ellas. El programa se ofrece tal cual, sin garantía de ningún tipo, ni expresa ni implícita. Antes de fiarse de un valor importante, compruébelo con la hoja de datos de la resistencia o con una medición. En ningún caso los autores serán responsables de los daños que se deriven del uso del programa o de sus resultados. Para usar el programa debe aceptar estas condiciones.</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tintora.</source>
+        <translation>Gracias por usar Tintora.</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::HelpWindow</name>
+    <message>
+        <source>How To Use</source>
+        <translation>Modo de empleo</translation>
+    </message>
+    <message>
+        <source>***   Tintora  ***</source>
+        <translation>***   Tintora  ***</translation>
+    </message>
+    <message>
+        <source>***   Written by the Tintora developers  ***</source>
+        <translation>***   Escrito por los desarrolladores de Tintora  ***</translation>
+    </message>
+    <message>
+        <source>Resistor :-</source>
+        <translation>Resistencia :-</translation>
+    </message>
+    <message>
+        <source>    A resistor is a device that opposes the flow of electric current through it.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Una resistencia es un componente que se opone al paso de la corriente.</translation>
+    </message>
+    <message>
+        <source>Resistor colour coding :-</source>
+        <translation>Código de colores de las resistencias :-</translation>
+    </message>
+    <message>
+        <source>    A small carbon resistor has no room to print its value on, so the value is
+    shown by coloured bands painted round its body: the colour code.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    En una resistencia de carbón pequeña no cabe el valor impreso; lo indican
+    bandas de colores pintadas alrededor del cuerpo: el código de colores.</translation>
+    </message>
+    <message>
+        <source>How to use :-</source>
+        <translation>Modo de empleo :-</translation>
+    </message>
+    <message>
+        <source>    Choose the colour of bands 1 to 4 from their lists, pick a unit, then press
+    Resistance to display the value. Press Clear to start again. A right click
+    on the window switches to the five band metal film resistor and back.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Elija en las listas el color de las bandas 1 a 4 y una unidad, y pulse
+    Resistencia para ver el valor y Borrar para empezar de nuevo. El botón
+    derecho del ratón alterna con la de película metálica de cinco bandas.</translation>
+    </message>
+    <message>
+        <source>Band lists-------&gt;select the colour of the respective bands.</source>
+        <translation>Listas de bandas----&gt;eligen el color de cada banda.</translation>
+    </message>
+    <message>
+        <source>Resistance ------&gt;calculates resistance.</source>
+        <translation>Resistencia--------&gt;calcula el valor de resistencia.</translation>
+    </message>
+    <message>
+        <source>Clear------------&gt;resets the calculator.</source>
+        <translation>Borrar-------------&gt;pone la calculadora a cero.</translation>
+    </message>
+    <message>
+        <source>Ohm-----------------&gt;Converts calculated Resistance to Ohms</source>
+        <translation>Ohm----------------&gt;muestra la resistencia calculada en ohmios.</translation>
+    </message>
+    <message>
+        <source>Killo ohm----------&gt;Converts calculated Resistance to   Killo ohms</source>
+        <translation>Kiloohm------------&gt;muestra la resistencia calculada en kiloohmios.</translation>
+    </message>
+    <message>
+        <source>Mega ohm--------&gt;Converts calculated Resistance to  Mega ohms</source>
+        <translation>Megaohm-----------&gt;muestra la resistencia calculada en megaohmios.</translation>
+    </message>
+    <message>
+        <source>Range :-</source>
+        <translation>Rango :-</translation>
+    </message>
+    <message>
+        <source>    The range is the calculated variation of the resistance about its
+    specified value, given by the tolerance band.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    El rango es la variación calculada de la resistencia en torno a su valor
+    nominal, dada por la banda de tolerancia.</translation>
+    </message>
+    <message>
+        <source>Keyboard :-</source>
+        <translation>Teclado :-</translation>
+    </message>
+    <message>
+        <source>    Menu key or Shift+F10: the pop-up menu, with Help and Colours for a value.
+    Alt+R Resistance, Alt+C Clear, Alt+H Help, Alt+E Exit; Ctrl+L the colours
+    of a value you type. Escape closes this help, the menu or the dialog.
+    Tab goes through the band lists in band order, the units, the stripes
+    and the buttons, then the results; the five band type the same way.
+    Arrow keys pick a colour or a unit. The note under the drawing, after
+    Resistance, tells whether the value is a standard one and how it reads
+    from the other end.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph. The keys are those of the English captions; write the access keys of this translation&apos;s buttons instead.</extracomment>
+        <translation>    Tecla Menú o Mayús+F10: menú emergente, con Ayuda y Colores para un
+    valor. Alt+R Resistencia, Alt+B Borrar, Alt+A Ayuda, Alt+S Salir; Ctrl+L da
+    los colores de un valor escrito. Esc cierra esta ayuda, el menú o el diálogo.
+    Tab recorre las listas de bandas por orden, las unidades, las bandas del
+    dibujo y los botones, y luego los resultados; igual en la de cinco bandas.
+    Las flechas eligen un color o una unidad. La nota bajo el dibujo, tras
+    Resistencia, indica si el valor es normalizado y cómo se lee desde el
+    otro extremo.</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::MainWindow</name>
+    <message>
+        <source>Tintora V %1</source>
+        <extracomment>%1 is the program&apos;s version.</extracomment>
+        <translation>Tintora, versión %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <extracomment>Told when a result has been copied whole; %1 is what was copied.</extracomment>
+        <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>Resistor body</source>
+        <translation>Cuerpo de la resistencia</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source> Band %1</source>
+        <translation>Banda %1</translation>
+    </message>
+    <message>
+        <source>Average Value of Resistance :</source>
+        <translation>Valor medio de resistencia:</translation>
+    </message>
+    <message>
+        <source>Average Value of Resistance</source>
+        <translation>Valor medio de resistencia</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>+ / -</source>
+        <translation>±</translation>
+    </message>
+    <message>
+        <source>Change in Value</source>
+        <translation>Variación del valor</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Percentage Change in Resistance Value</source>
+        <translation>Variación porcentual del valor de resistencia</translation>
+    </message>
+    <message>
+        <source>Resistance Range From :</source>
+        <translation>Rango de resistencia:</translation>
+    </message>
+    <message>
+        <source>Resistance Range</source>
+        <translation>Rango de resistencia</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Average Value Of Resistance</source>
+        <translation>Valor medio de resistencia</translation>
+    </message>
+    <message>
+        <source>Percentage Change in Resistance</source>
+        <translation>Variación porcentual de la resistencia</translation>
+    </message>
+    <message>
+        <source>Minmum Value of Resistance </source>
+        <translation>Valor mínimo de resistencia</translation>
+    </message>
+    <message>
+        <source>Maximum Value of Resistance </source>
+        <translation>Valor máximo de resistencia</translation>
+    </message>
+    <message>
+        <source> Select Band from below list</source>
+        <translation>Elija las bandas en las listas de abajo</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Elegir banda</translation>
+    </message>
+    <message>
+        <source>First Band</source>
+        <translation>Primera banda</translation>
+    </message>
+    <message>
+        <source>Second Band</source>
+        <translation>Segunda banda</translation>
+    </message>
+    <message>
+        <source>Third Band</source>
+        <translation>Tercera banda</translation>
+    </message>
+    <message>
+        <source>Forth Band</source>
+        <translation>Cuarta banda</translation>
+    </message>
+    <message>
+        <source>Color Code of First Band.</source>
+        <translation>Código de colores de la primera banda.</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor. Color Code of First Band.</source>
+        <translation>Resistencia de película de carbón. Código de colores de la primera banda.</translation>
+    </message>
+    <message>
+        <source>Color Code of Second Band.</source>
+        <translation>Código de colores de la segunda banda.</translation>
+    </message>
+    <message>
+        <source>Color Code of Third Band.</source>
+        <translation>Código de colores de la tercera banda.</translation>
+    </message>
+    <message>
+        <source> Color Code of Fourth Band.</source>
+        <translation>Código de colores de la cuarta banda.</translation>
+    </message>
+    <message>
+        <source>Fourth Band</source>
+        <translation>Cuarta banda</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor. Color Code of First Band.</source>
+        <translation>Resistencia de película metálica. Código de colores de la primera banda.</translation>
+    </message>
+    <message>
+        <source>Color Code of Fourth Band</source>
+        <translation>Código de colores de la cuarta banda.</translation>
+    </message>
+    <message>
+        <source>Color Code of Fifth Band</source>
+        <translation>Código de colores de la quinta banda.</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>Quinta banda</translation>
+    </message>
+    <message>
+        <source> Unit </source>
+        <translation> Unidad </translation>
+    </message>
+    <message>
+        <source>Select precision of Unit</source>
+        <translation>Elija la unidad del resultado</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Click to select Ohms as precision Unit</source>
+        <translation>Haga clic para ver el resultado en ohmios</translation>
+    </message>
+    <message>
+        <source>Kilo Ohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source> Click to select Kilo Ohms as precision Unit</source>
+        <translation>Haga clic para ver el resultado en kiloohmios</translation>
+    </message>
+    <message>
+        <source>Mega Ohms</source>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <source> Click to select Mega Ohms as precision Unit</source>
+        <translation>Haga clic para ver el resultado en megaohmios</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance</source>
+        <translation>&amp;Resistencia</translation>
+    </message>
+    <message>
+        <source>Click to View Resistance Value</source>
+        <translation>Haga clic para ver el valor de resistencia</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Resistencia</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Click To Enter New Band</source>
+        <translation>Haga clic para elegir bandas nuevas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Click to Exit </source>
+        <translation>Haga clic para salir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::ResistorMenu</name>
+    <message>
+        <source>Resistor menu</source>
+        <translation>Menú de la resistencia</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor </source>
+        <translation>Resistencia de película de carbón</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Resistencia de película metálica</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Resistencia</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>All &amp;Tolerance Colours</source>
+        <translation>Todos los colores de &amp;tolerancia</translation>
+    </message>
+    <message>
+        <source>Colours for a value…</source>
+        <translation>Colores para un valor…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::ValueDialog</name>
+    <message>
+        <source>Colours for a value</source>
+        <translation>Colores para un valor</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <extracomment>A tolerance list entry: the colour and its tolerance in per cent.</extracomment>
+        <translation>%1, %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Valor:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Tolerancia:</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>The colours of a %1 resistor for a value.</source>
+        <extracomment>%1 is the resistor type, &quot;carbon film&quot; or &quot;metal film&quot;.</extracomment>
+        <translation>Los colores de una resistencia de %1 para un valor.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Why a value has no colours, as a sentence.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Type a value. OK unavailable.</source>
+        <translation>Escriba un valor. Aceptar no está disponible.</translation>
+    </message>
+    <message>
+        <source>Valid, OK available.</source>
+        <translation>Válido, Aceptar está disponible.</translation>
+    </message>
+    <message>
+        <source>%1 OK unavailable.</source>
+        <extracomment>%1 says why the value has no colours.</extracomment>
+        <translation>%1 Aceptar no está disponible.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of band colours: those so far, then the next one.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,482 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>DisclaimerWindow</name>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Accettare le condizioni e chiudere il programma</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>no colour chosen</source>
+        <translation>nessun colore scelto</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Anello %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::DisclaimerWindow</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Esclusione di responsabilità</translation>
+    </message>
+    <message>
+        <source>DISCLAIMER</source>
+        <translation>AVVERTENZE</translation>
+    </message>
+    <message>
+        <source>    Free Download For Electrical Engineers at  %1</source>
+        <translation>    Download gratuito per ingegneri elettrici su  %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>What a screen reader says when the disclaimer appears: its heading, its text and the download line.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>The information and formulas in this program have been obtained from sources believed to be reliable, but their accuracy and completeness, and the results calculated from them, are not guaranteed. The program is provided as it is, without warranty of any kind, express or implied. Check every value that matters against the resistor&apos;s data sheet or a measurement before you rely on it. In no event shall the authors be liable for any damage arising from the use of the program or of its results. You must accept these terms if you wish to use the software.</source>
+        <translation>Le informazioni e le formule di questo programma provengono da fonti ritenute affidabili, ma non se ne garantiscono l’esattezza e la completezza, né quelle dei risultati calcolati con esse. Il programma è fornito così com’è, senza garanzie di alcun tipo, esplicite o implicite. Prima di fare affidamento su un valore importante, verificarlo sulla scheda tecnica del resistore o con una misura. In nessun caso gli autori saranno responsabili di danni derivanti dall’uso del programma o dei suoi risultati. Per usare il programma occorre accettare queste condizioni.</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tintora.</source>
+        <translation>Grazie per aver scelto Tintora.</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::HelpWindow</name>
+    <message>
+        <source>How To Use</source>
+        <translation>Istruzioni per l’uso</translation>
+    </message>
+    <message>
+        <source>***   Tintora  ***</source>
+        <translation>***   Tintora  ***</translation>
+    </message>
+    <message>
+        <source>***   Written by the Tintora developers  ***</source>
+        <translation>***   Scritto dagli sviluppatori di Tintora  ***</translation>
+    </message>
+    <message>
+        <source>Resistor :-</source>
+        <translation>Resistore :-</translation>
+    </message>
+    <message>
+        <source>    A resistor is a device that opposes the flow of electric current through it.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Il resistore è un componente che si oppone al passaggio della corrente.</translation>
+    </message>
+    <message>
+        <source>Resistor colour coding :-</source>
+        <translation>Codice colori dei resistori :-</translation>
+    </message>
+    <message>
+        <source>    A small carbon resistor has no room to print its value on, so the value is
+    shown by coloured bands painted round its body: the colour code.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Su un piccolo resistore a carbone non c’è spazio per stampare il valore, che
+    è indicato da anelli colorati dipinti attorno al corpo: il codice colori.</translation>
+    </message>
+    <message>
+        <source>How to use :-</source>
+        <translation>Istruzioni per l’uso :-</translation>
+    </message>
+    <message>
+        <source>    Choose the colour of bands 1 to 4 from their lists, pick a unit, then press
+    Resistance to display the value. Press Clear to start again. A right click
+    on the window switches to the five band metal film resistor and back.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Scegliere dalle liste il colore degli anelli da 1 a 4 e un’unità, poi premere
+    Resistenza per vedere il valore e Cancella per ricominciare. Il tasto destro
+    del mouse passa al resistore a film metallico a cinque anelli, e viceversa.</translation>
+    </message>
+    <message>
+        <source>Band lists-------&gt;select the colour of the respective bands.</source>
+        <translation>Liste degli anelli---&gt;scelgono il colore di ciascun anello.</translation>
+    </message>
+    <message>
+        <source>Resistance ------&gt;calculates resistance.</source>
+        <translation>Resistenza---------&gt;calcola il valore di resistenza.</translation>
+    </message>
+    <message>
+        <source>Clear------------&gt;resets the calculator.</source>
+        <translation>Cancella-----------&gt;azzera il calcolatore.</translation>
+    </message>
+    <message>
+        <source>Ohm-----------------&gt;Converts calculated Resistance to Ohms</source>
+        <translation>Ohm----------------&gt;converte la resistenza calcolata in ohm.</translation>
+    </message>
+    <message>
+        <source>Killo ohm----------&gt;Converts calculated Resistance to   Killo ohms</source>
+        <translation>Kiloohm------------&gt;converte la resistenza calcolata in kiloohm.</translation>
+    </message>
+    <message>
+        <source>Mega ohm--------&gt;Converts calculated Resistance to  Mega ohms</source>
+        <translation>Megaohm-----------&gt;converte la resistenza calcolata in megaohm.</translation>
+    </message>
+    <message>
+        <source>Range :-</source>
+        <translation>Intervallo :-</translation>
+    </message>
+    <message>
+        <source>    The range is the calculated variation of the resistance about its
+    specified value, given by the tolerance band.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    L’intervallo è la variazione calcolata della resistenza attorno al valore
+    nominale, data dall’anello di tolleranza.</translation>
+    </message>
+    <message>
+        <source>Keyboard :-</source>
+        <translation>Tastiera :-</translation>
+    </message>
+    <message>
+        <source>    Menu key or Shift+F10: the pop-up menu, with Help and Colours for a value.
+    Alt+R Resistance, Alt+C Clear, Alt+H Help, Alt+E Exit; Ctrl+L the colours
+    of a value you type. Escape closes this help, the menu or the dialog.
+    Tab goes through the band lists in band order, the units, the stripes
+    and the buttons, then the results; the five band type the same way.
+    Arrow keys pick a colour or a unit. The note under the drawing, after
+    Resistance, tells whether the value is a standard one and how it reads
+    from the other end.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph. The keys are those of the English captions; write the access keys of this translation&apos;s buttons instead.</extracomment>
+        <translation>    Tasto Menu o Maiusc+F10: menu a comparsa, con Aiuto e Colori per un
+    valore. Alt+R Resistenza, Alt+C Cancella, Alt+A Aiuto, Alt+E Esci; Ctrl+L
+    i colori di un valore digitato. Esc chiude questo aiuto, il menu o il dialogo.
+    Tab percorre le liste degli anelli in ordine, le unità, gli anelli disegnati
+    e i pulsanti, poi i risultati; allo stesso modo nel tipo a cinque anelli.
+    Le frecce scelgono un colore o un’unità. La nota sotto il disegno, dopo
+    Resistenza, dice se il valore è normalizzato e come si legge dall’altra
+    estremità.</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::MainWindow</name>
+    <message>
+        <source>Tintora V %1</source>
+        <extracomment>%1 is the program&apos;s version.</extracomment>
+        <translation>Tintora, versione %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <extracomment>Told when a result has been copied whole; %1 is what was copied.</extracomment>
+        <translation>Copiato: %1</translation>
+    </message>
+    <message>
+        <source>Resistor body</source>
+        <translation>Corpo del resistore</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Anello %1</translation>
+    </message>
+    <message>
+        <source> Band %1</source>
+        <translation>Anello %1</translation>
+    </message>
+    <message>
+        <source>Average Value of Resistance :</source>
+        <translation>Valore medio di resistenza:</translation>
+    </message>
+    <message>
+        <source>Average Value of Resistance</source>
+        <translation>Valore medio di resistenza</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>+ / -</source>
+        <translation>±</translation>
+    </message>
+    <message>
+        <source>Change in Value</source>
+        <translation>Variazione del valore</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Percentage Change in Resistance Value</source>
+        <translation>Variazione percentuale del valore di resistenza</translation>
+    </message>
+    <message>
+        <source>Resistance Range From :</source>
+        <translation>Intervallo di resistenza:</translation>
+    </message>
+    <message>
+        <source>Resistance Range</source>
+        <translation>Intervallo di resistenza</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Average Value Of Resistance</source>
+        <translation>Valore medio di resistenza</translation>
+    </message>
+    <message>
+        <source>Percentage Change in Resistance</source>
+        <translation>Variazione percentuale della resistenza</translation>
+    </message>
+    <message>
+        <source>Minmum Value of Resistance </source>
+        <translation>Valore minimo di resistenza</translation>
+    </message>
+    <message>
+        <source>Maximum Value of Resistance </source>
+        <translation>Valore massimo di resistenza</translation>
+    </message>
+    <message>
+        <source> Select Band from below list</source>
+        <translation>Scegliere gli anelli dalle liste qui sotto</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Scegliere l’anello</translation>
+    </message>
+    <message>
+        <source>First Band</source>
+        <translation>Primo anello</translation>
+    </message>
+    <message>
+        <source>Second Band</source>
+        <translation>Secondo anello</translation>
+    </message>
+    <message>
+        <source>Third Band</source>
+        <translation>Terzo anello</translation>
+    </message>
+    <message>
+        <source>Forth Band</source>
+        <translation>Quarto anello</translation>
+    </message>
+    <message>
+        <source>Color Code of First Band.</source>
+        <translation>Codice colori del primo anello.</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor. Color Code of First Band.</source>
+        <translation>Resistore a film di carbone. Codice colori del primo anello.</translation>
+    </message>
+    <message>
+        <source>Color Code of Second Band.</source>
+        <translation>Codice colori del secondo anello.</translation>
+    </message>
+    <message>
+        <source>Color Code of Third Band.</source>
+        <translation>Codice colori del terzo anello.</translation>
+    </message>
+    <message>
+        <source> Color Code of Fourth Band.</source>
+        <translation>Codice colori del quarto anello.</translation>
+    </message>
+    <message>
+        <source>Fourth Band</source>
+        <translation>Quarto anello</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor. Color Code of First Band.</source>
+        <translation>Resistore a film metallico. Codice colori del primo anello.</translation>
+    </message>
+    <message>
+        <source>Color Code of Fourth Band</source>
+        <translation>Codice colori del quarto anello.</translation>
+    </message>
+    <message>
+        <source>Color Code of Fifth Band</source>
+        <translation>Codice colori del quinto anello.</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>Quinto anello</translation>
+    </message>
+    <message>
+        <source> Unit </source>
+        <translation> Unità </translation>
+    </message>
+    <message>
+        <source>Select precision of Unit</source>
+        <translation>Scegliere l’unità del risultato</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Click to select Ohms as precision Unit</source>
+        <translation>Fare clic per avere il risultato in ohm</translation>
+    </message>
+    <message>
+        <source>Kilo Ohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source> Click to select Kilo Ohms as precision Unit</source>
+        <translation>Fare clic per avere il risultato in kiloohm</translation>
+    </message>
+    <message>
+        <source>Mega Ohms</source>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <source> Click to select Mega Ohms as precision Unit</source>
+        <translation>Fare clic per avere il risultato in megaohm</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance</source>
+        <translation>&amp;Resistenza</translation>
+    </message>
+    <message>
+        <source>Click to View Resistance Value</source>
+        <translation>Fare clic per vedere il valore di resistenza</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Resistenza</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Click To Enter New Band</source>
+        <translation>Fare clic per scegliere nuovi anelli</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Click to Exit </source>
+        <translation>Fare clic per uscire</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::ResistorMenu</name>
+    <message>
+        <source>Resistor menu</source>
+        <translation>Menu del resistore</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor </source>
+        <translation>Resistore a film di carbone</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Resistore a film metallico</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Resistenza</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>All &amp;Tolerance Colours</source>
+        <translation>Tutti i colori di &amp;tolleranza</translation>
+    </message>
+    <message>
+        <source>Colours for a value…</source>
+        <translation>Colori per un valore…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::ValueDialog</name>
+    <message>
+        <source>Colours for a value</source>
+        <translation>Colori per un valore</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <extracomment>A tolerance list entry: the colour and its tolerance in per cent.</extracomment>
+        <translation>%1, %2%</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Valore:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Tolleranza:</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>The colours of a %1 resistor for a value.</source>
+        <extracomment>%1 is the resistor type, &quot;carbon film&quot; or &quot;metal film&quot;.</extracomment>
+        <translation>I colori di un resistore a %1 per un valore.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Why a value has no colours, as a sentence.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Type a value. OK unavailable.</source>
+        <translation>Digitare un valore. OK non disponibile.</translation>
+    </message>
+    <message>
+        <source>Valid, OK available.</source>
+        <translation>Valido, OK disponibile.</translation>
+    </message>
+    <message>
+        <source>%1 OK unavailable.</source>
+        <extracomment>%1 says why the value has no colours.</extracomment>
+        <translation>%1 OK non disponibile.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of band colours: those so far, then the next one.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
 </TS>
