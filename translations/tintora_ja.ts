@@ -32,7 +32,8 @@
     </message>
     <message>
         <source>    Free Download For Electrical Engineers at  %1</source>
-        <translation>電気技術者向け無料ダウンロード：%1</translation>
+        <translation>電気技術者向け無料ダウンロード：
+%1</translation>
     </message>
     <message>
         <source>%1. %2 %3</source>
@@ -79,9 +80,8 @@
         <source>    A small carbon resistor has no room to print its value on, so the value is
     shown by coloured bands painted round its body: the colour code.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    小さな炭素皮膜抵抗器には値を印刷する余地がないため、
-    本体を一周するように塗った色の帯で値を表します。これが
-    カラーコードです。</translation>
+        <translation>    小さな炭素皮膜抵抗器には値を印刷する余地がないため、本体を
+    一周するように塗った色の帯で値を表します。これがカラーコードです。</translation>
     </message>
     <message>
         <source>How to use :-</source>
@@ -92,10 +92,11 @@
     Resistance to display the value. Press Clear to start again. A right click
     on the window switches to the five band metal film resistor and back.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    第1～第4色帯の色をそれぞれのリストから選び、単位を選んで
-    から「抵抗値を計算」を押すと、値が表示されます。「クリア」
-    でやり直せます。ウィンドウを右クリックすると5本帯の金属
-    皮膜抵抗器に切り替わり、もう一度右クリックすると戻ります。</translation>
+        <translation>    第1～第4色帯の色をそれぞれのリストから選び、単位を選んでから
+    「抵抗値を計算」を押すと、値が表示されます。
+    「クリア」でやり直せます。ウィンドウを右クリックすると、
+    5本帯の金属皮膜抵抗器に切り替わり、もう一度右クリックすると
+    元に戻ります。</translation>
     </message>
     <message>
         <source>Band lists-------&gt;select the colour of the respective bands.</source>
@@ -111,15 +112,15 @@
     </message>
     <message>
         <source>Ohm-----------------&gt;Converts calculated Resistance to Ohms</source>
-        <translation>オーム：計算した抵抗値をオームで表示します。</translation>
+        <translation>Ω（オーム）：計算した抵抗値をオームで表示します。</translation>
     </message>
     <message>
         <source>Killo ohm----------&gt;Converts calculated Resistance to   Killo ohms</source>
-        <translation>キロオーム：計算した抵抗値をキロオームで表示します。</translation>
+        <translation>kΩ（キロオーム）：計算した抵抗値をキロオームで表示します。</translation>
     </message>
     <message>
         <source>Mega ohm--------&gt;Converts calculated Resistance to  Mega ohms</source>
-        <translation>メガオーム：計算した抵抗値をメガオームで表示します。</translation>
+        <translation>MΩ（メガオーム）：計算した抵抗値をメガオームで表示します。</translation>
     </message>
     <message>
         <source>Range :-</source>
@@ -129,8 +130,8 @@
         <source>    The range is the calculated variation of the resistance about its
     specified value, given by the tolerance band.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    範囲とは、許容差の色帯が示す、公称値を中心とした抵抗値
-    のばらつきを計算したものです。</translation>
+        <translation>    範囲とは、許容差の色帯が示す、公称値を中心とした抵抗値の
+    ばらつきを計算したものです。</translation>
     </message>
     <message>
         <source>Keyboard :-</source>
@@ -146,15 +147,15 @@
     Resistance, tells whether the value is a standard one and how it reads
     from the other end.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph. The keys are those of the English captions; write the access keys of this translation&apos;s buttons instead.</extracomment>
-        <translation>    メニューキーまたは Shift+F10：ポップアップメニュー（「ヘル
-    プ」と「値から色を求める」）を開きます。Alt+R 抵抗値を計
-    算、Alt+C クリア、Alt+H ヘルプ、Alt+E 終了。Ctrl+L 入力
-    した値の色を求めます。Esc でこのヘルプ、メニュー、ダイア
-    ログを閉じます。Tab キーで、色帯リストを色帯の順に、続い
-    て単位、帯の図、ボタン、最後に結果へと移動します。5本帯
-    の抵抗器も同じです。矢印キーで色や単位を選びます。「抵抗
-    値を計算」を押すと、図の下の注記に、標準値かどうかと、
-    反対側から読んだときの値が表示されます。</translation>
+        <translation>    メニューキーまたは Shift+F10：ポップアップメニュー（「ヘルプ」と
+    「値から色を求める」）を開きます。
+    Alt+R 抵抗値を計算、Alt+C クリア、Alt+H ヘルプ、Alt+E 終了。
+    Ctrl+L 入力した値の色を求めます。Esc でこのヘルプ、メニュー、
+    ダイアログを閉じます。
+    Tab キーで、色帯リストを色帯の順に、続いて単位、帯の図、ボタン、
+    最後に結果へと移動します。5本帯の抵抗器も同じです。
+    矢印キーで色や単位を選びます。「抵抗値を計算」を押すと、図の下の
+    注記に、標準値かどうかと、反対側から読んだときの値が表示されます。</translation>
     </message>
 </context>
 <context>
@@ -315,7 +316,7 @@
     </message>
     <message>
         <source>Ohms</source>
-        <translation>オーム</translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <source>Click to select Ohms as precision Unit</source>
@@ -323,7 +324,7 @@
     </message>
     <message>
         <source>Kilo Ohms</source>
-        <translation>キロオーム</translation>
+        <translation>kΩ</translation>
     </message>
     <message>
         <source> Click to select Kilo Ohms as precision Unit</source>
@@ -331,7 +332,7 @@
     </message>
     <message>
         <source>Mega Ohms</source>
-        <translation>メガオーム</translation>
+        <translation>MΩ</translation>
     </message>
     <message>
         <source> Click to select Mega Ohms as precision Unit</source>

@@ -32,7 +32,8 @@
     </message>
     <message>
         <source>    Free Download For Electrical Engineers at  %1</source>
-        <translation>电气工程师免费下载：%1</translation>
+        <translation>电气工程师免费下载：
+%1</translation>
     </message>
     <message>
         <source>%1. %2 %3</source>
@@ -79,8 +80,8 @@
         <source>    A small carbon resistor has no room to print its value on, so the value is
     shown by coloured bands painted round its body: the colour code.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    小型碳膜电阻器上没有地方印上阻值，因此阻值用涂在电阻
-    体上的一圈圈彩色色环来表示，这就是色环标识。</translation>
+        <translation>    小型碳膜电阻器上没有地方印上阻值，因此阻值用涂在电阻体上的
+    一圈圈彩色色环来表示，这就是色环标识。</translation>
     </message>
     <message>
         <source>How to use :-</source>
@@ -91,9 +92,9 @@
     Resistance to display the value. Press Clear to start again. A right click
     on the window switches to the five band metal film resistor and back.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    从各自的列表中选择第 1～4 色环的颜色，再选择单位，然后
-    按“计算阻值”显示阻值。按“清除”可重新开始。在窗口上单
-    击右键可切换到五环金属膜电阻器，再单击右键则切换回来。</translation>
+        <translation>    从各自的列表中选择第 1～4 色环的颜色，再选择单位，然后按
+    “计算阻值”显示阻值。按“清除”可重新开始。在窗口上单击右键，
+    可切换到五环金属膜电阻器，再次单击右键则切换回来。</translation>
     </message>
     <message>
         <source>Band lists-------&gt;select the colour of the respective bands.</source>
@@ -127,8 +128,7 @@
         <source>    The range is the calculated variation of the resistance about its
     specified value, given by the tolerance band.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    范围是按误差色环算出的、阻值在标称值上下可能变化的
-    区间。</translation>
+        <translation>    范围是按误差色环算出的、阻值在标称值上下可能变化的区间。</translation>
     </message>
     <message>
         <source>Keyboard :-</source>
@@ -144,13 +144,13 @@
     Resistance, tells whether the value is a standard one and how it reads
     from the other end.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph. The keys are those of the English captions; write the access keys of this translation&apos;s buttons instead.</extracomment>
-        <translation>    菜单键或 Shift+F10：打开弹出菜单，其中有“帮助”和“按
-    阻值查颜色”。Alt+R 计算阻值，Alt+C 清除，Alt+H 帮助，
-    Alt+E 退出；Ctrl+L 查所输入阻值的颜色。Esc 关闭本帮助、
-    菜单或对话框。Tab 键按色环顺序依次经过各色环列表，然后
-    是单位、色环图和按钮，最后是结果；五环电阻器也是如此。
-    方向键用于选择颜色或单位。按“计算阻值”后，图下方的说
-    明会指出该阻值是否为标准值，以及从另一端读取时的读数。</translation>
+        <translation>    菜单键或 Shift+F10：打开弹出菜单，其中有“帮助”和“按阻值查颜色”。
+    Alt+R 计算阻值，Alt+C 清除，Alt+H 帮助，Alt+E 退出；
+    Ctrl+L 查所输入阻值的颜色。Esc 关闭本帮助、菜单或对话框。
+    Tab 键按色环顺序依次经过各色环列表，然后是单位、色环图和按钮，
+    最后是结果；五环电阻器也是如此。
+    方向键用于选择颜色或单位。按“计算阻值”后，图下方的说明会指出
+    该阻值是否为标准值，以及从另一端读取时的读数。</translation>
     </message>
 </context>
 <context>
