@@ -1,4 +1,484 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>DisclaimerWindow</name>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Zaakceptuj warunki i zakończ program</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>no colour chosen</source>
+        <translation>nie wybrano koloru</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Pasek %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::DisclaimerWindow</name>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Wyłączenie odpowiedzialności</translation>
+    </message>
+    <message>
+        <source>DISCLAIMER</source>
+        <translation>ZASTRZEŻENIA</translation>
+    </message>
+    <message>
+        <source>    Free Download For Electrical Engineers at  %1</source>
+        <translation>    Bezpłatnie do pobrania dla elektryków:
+%1</translation>
+    </message>
+    <message>
+        <source>%1. %2 %3</source>
+        <extracomment>What a screen reader says when the disclaimer appears: its heading, its text and the download line.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>The information and formulas in this program have been obtained from sources believed to be reliable, but their accuracy and completeness, and the results calculated from them, are not guaranteed. The program is provided as it is, without warranty of any kind, express or implied. Check every value that matters against the resistor&apos;s data sheet or a measurement before you rely on it. In no event shall the authors be liable for any damage arising from the use of the program or of its results. You must accept these terms if you wish to use the software.</source>
+        <translation>Informacje i wzory zawarte w tym programie pochodzą ze źródeł uznanych za wiarygodne, jednak nie gwarantujemy ich dokładności ani kompletności, ani poprawności obliczonych na ich podstawie wyników. Program jest udostępniany w takiej postaci, w jakiej jest, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Każdą ważną wartość sprawdź w karcie katalogowej rezystora lub pomiarem, zanim się na niej oprzesz. Autorzy w żadnym wypadku nie odpowiadają za szkody wynikłe z używania programu lub jego wyników. Aby korzystać z programu, musisz zaakceptować te warunki.</translation>
+    </message>
+    <message>
+        <source>Thank you for using Tintora.</source>
+        <translation>Dziękujemy za korzystanie z programu Tintora.</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::HelpWindow</name>
+    <message>
+        <source>How To Use</source>
+        <translation>Jak używać</translation>
+    </message>
+    <message>
+        <source>***   Tintora  ***</source>
+        <translation>***   Tintora  ***</translation>
+    </message>
+    <message>
+        <source>***   Written by the Tintora developers  ***</source>
+        <translation>***   Autorzy: twórcy programu Tintora  ***</translation>
+    </message>
+    <message>
+        <source>Resistor :-</source>
+        <translation>Rezystor:</translation>
+    </message>
+    <message>
+        <source>    A resistor is a device that opposes the flow of electric current through it.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Rezystor to element, który stawia opór płynącemu przez niego prądowi.</translation>
+    </message>
+    <message>
+        <source>Resistor colour coding :-</source>
+        <translation>Kod barwny rezystorów:</translation>
+    </message>
+    <message>
+        <source>    A small carbon resistor has no room to print its value on, so the value is
+    shown by coloured bands painted round its body: the colour code.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Na małym rezystorze węglowym brak miejsca na nadruk wartości, dlatego
+    podaje się ją barwnymi paskami namalowanymi na korpusie: to kod barwny.</translation>
+    </message>
+    <message>
+        <source>How to use :-</source>
+        <translation>Jak używać:</translation>
+    </message>
+    <message>
+        <source>    Choose the colour of bands 1 to 4 from their lists, pick a unit, then press
+    Resistance to display the value. Press Clear to start again. A right click
+    on the window switches to the five band metal film resistor and back.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Wybierz z list kolory pasków od 1 do 4, zaznacz jednostkę i naciśnij
+    Rezystancja, aby zobaczyć wartość. Wyczyść zaczyna od nowa.
+    Prawy przycisk myszy w oknie przełącza na pięciopaskowy rezystor
+    metalizowany i z powrotem.</translation>
+    </message>
+    <message>
+        <source>Band lists-------&gt;select the colour of the respective bands.</source>
+        <translation>Listy pasków -----&gt;wybór koloru danego paska.</translation>
+    </message>
+    <message>
+        <source>Resistance ------&gt;calculates resistance.</source>
+        <translation>Rezystancja ------&gt;oblicza rezystancję.</translation>
+    </message>
+    <message>
+        <source>Clear------------&gt;resets the calculator.</source>
+        <translation>Wyczyść ----------&gt;zeruje kalkulator.</translation>
+    </message>
+    <message>
+        <source>Ohm-----------------&gt;Converts calculated Resistance to Ohms</source>
+        <translation>Omy --------------&gt;podaje wynik w omach.</translation>
+    </message>
+    <message>
+        <source>Killo ohm----------&gt;Converts calculated Resistance to   Killo ohms</source>
+        <translation>Kiloomy ----------&gt;podaje wynik w kiloomach.</translation>
+    </message>
+    <message>
+        <source>Mega ohm--------&gt;Converts calculated Resistance to  Mega ohms</source>
+        <translation>Megaomy ----------&gt;podaje wynik w megaomach.</translation>
+    </message>
+    <message>
+        <source>Range :-</source>
+        <translation>Zakres:</translation>
+    </message>
+    <message>
+        <source>    The range is the calculated variation of the resistance about its
+    specified value, given by the tolerance band.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
+        <translation>    Zakres to obliczony rozrzut rezystancji wokół wartości nominalnej,
+    wynikający z paska tolerancji.</translation>
+    </message>
+    <message>
+        <source>Keyboard :-</source>
+        <translation>Klawiatura:</translation>
+    </message>
+    <message>
+        <source>    Menu key or Shift+F10: the pop-up menu, with Help and Colours for a value.
+    Alt+R Resistance, Alt+C Clear, Alt+H Help, Alt+E Exit; Ctrl+L the colours
+    of a value you type. Escape closes this help, the menu or the dialog.
+    Tab goes through the band lists in band order, the units, the stripes
+    and the buttons, then the results; the five band type the same way.
+    Arrow keys pick a colour or a unit. The note under the drawing, after
+    Resistance, tells whether the value is a standard one and how it reads
+    from the other end.</source>
+        <extracomment>The indent of four spaces starts every line of the paragraph. The keys are those of the English captions; write the access keys of this translation&apos;s buttons instead.</extracomment>
+        <translation>    Klawisz menu lub Shift+F10: menu podręczne z pomocą i kolorami
+    dla wartości. Alt+R Rezystancja, Alt+W Wyczyść, Alt+P Pomoc,
+    Alt+Z Zakończ; Ctrl+L kolory wpisanej wartości. Escape zamyka tę
+    pomoc, menu lub okno dialogowe. Tab przechodzi kolejno przez listy
+    pasków, jednostki, paski na rysunku i przyciski, a potem przez wyniki;
+    w wersji pięciopaskowej tak samo. Strzałki wybierają kolor lub
+    jednostkę. Uwaga pod rysunkiem, po naciśnięciu Rezystancja, mówi,
+    czy wartość jest znormalizowana i jak odczytuje się ją od drugiego końca.</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::MainWindow</name>
+    <message>
+        <source>Tintora V %1</source>
+        <extracomment>%1 is the program&apos;s version.</extracomment>
+        <translation>Tintora, wersja %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <extracomment>Told when a result has been copied whole; %1 is what was copied.</extracomment>
+        <translation>Skopiowano %1</translation>
+    </message>
+    <message>
+        <source>Resistor body</source>
+        <translation>Korpus rezystora</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>Pasek %1</translation>
+    </message>
+    <message>
+        <source> Band %1</source>
+        <translation>Pasek %1</translation>
+    </message>
+    <message>
+        <source>Average Value of Resistance :</source>
+        <translation>Wartość średnia rezystancji:</translation>
+    </message>
+    <message>
+        <source>Average Value of Resistance</source>
+        <translation>Wartość średnia rezystancji</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>+ / -</source>
+        <translation>±</translation>
+    </message>
+    <message>
+        <source>Change in Value</source>
+        <translation>Odchyłka wartości</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Percentage Change in Resistance Value</source>
+        <translation>Procentowa odchyłka rezystancji</translation>
+    </message>
+    <message>
+        <source>Resistance Range From :</source>
+        <translation>Zakres rezystancji od:</translation>
+    </message>
+    <message>
+        <source>Resistance Range</source>
+        <translation>Zakres rezystancji</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Average Value Of Resistance</source>
+        <translation>Wartość średnia rezystancji</translation>
+    </message>
+    <message>
+        <source>Percentage Change in Resistance</source>
+        <translation>Procentowa odchyłka rezystancji</translation>
+    </message>
+    <message>
+        <source>Minmum Value of Resistance </source>
+        <translation>Wartość minimalna rezystancji</translation>
+    </message>
+    <message>
+        <source>Maximum Value of Resistance </source>
+        <translation>Wartość maksymalna rezystancji</translation>
+    </message>
+    <message>
+        <source> Select Band from below list</source>
+        <translation>Wybierz kolory pasków z list poniżej</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Wybór pasków</translation>
+    </message>
+    <message>
+        <source>First Band</source>
+        <translation>Pierwszy pasek</translation>
+    </message>
+    <message>
+        <source>Second Band</source>
+        <translation>Drugi pasek</translation>
+    </message>
+    <message>
+        <source>Third Band</source>
+        <translation>Trzeci pasek</translation>
+    </message>
+    <message>
+        <source>Forth Band</source>
+        <translation>Czwarty pasek</translation>
+    </message>
+    <message>
+        <source>Color Code of First Band.</source>
+        <translation>Kolor pierwszego paska.</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor. Color Code of First Band.</source>
+        <translation>Rezystor węglowy. Kolor pierwszego paska.</translation>
+    </message>
+    <message>
+        <source>Color Code of Second Band.</source>
+        <translation>Kolor drugiego paska.</translation>
+    </message>
+    <message>
+        <source>Color Code of Third Band.</source>
+        <translation>Kolor trzeciego paska.</translation>
+    </message>
+    <message>
+        <source> Color Code of Fourth Band.</source>
+        <translation>Kolor czwartego paska.</translation>
+    </message>
+    <message>
+        <source>Fourth Band</source>
+        <translation>Czwarty pasek</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor. Color Code of First Band.</source>
+        <translation>Rezystor metalizowany. Kolor pierwszego paska.</translation>
+    </message>
+    <message>
+        <source>Color Code of Fourth Band</source>
+        <translation>Kolor czwartego paska.</translation>
+    </message>
+    <message>
+        <source>Color Code of Fifth Band</source>
+        <translation>Kolor piątego paska.</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>Piąty pasek</translation>
+    </message>
+    <message>
+        <source> Unit </source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Select precision of Unit</source>
+        <translation>Wybierz jednostkę wyniku</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Omy</translation>
+    </message>
+    <message>
+        <source>Click to select Ohms as precision Unit</source>
+        <translation>Kliknij, aby podać wynik w omach</translation>
+    </message>
+    <message>
+        <source>Kilo Ohms</source>
+        <translation>Kiloomy</translation>
+    </message>
+    <message>
+        <source> Click to select Kilo Ohms as precision Unit</source>
+        <translation>Kliknij, aby podać wynik w kiloomach</translation>
+    </message>
+    <message>
+        <source>Mega Ohms</source>
+        <translation>Megaomy</translation>
+    </message>
+    <message>
+        <source> Click to select Mega Ohms as precision Unit</source>
+        <translation>Kliknij, aby podać wynik w megaomach</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance</source>
+        <translation>&amp;Rezystancja</translation>
+    </message>
+    <message>
+        <source>Click to View Resistance Value</source>
+        <translation>Kliknij, aby obliczyć rezystancję</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Rezystancja</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Wyczyść</translation>
+    </message>
+    <message>
+        <source>Click To Enter New Band</source>
+        <translation>Kliknij, aby wybrać nowe paski</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Click to Exit </source>
+        <translation>Kliknij, aby zakończyć program</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::ResistorMenu</name>
+    <message>
+        <source>Resistor menu</source>
+        <translation>Menu rezystora</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor </source>
+        <translation>Rezystor węglowy</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Rezystor metalizowany</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Rezystancja</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>All &amp;Tolerance Colours</source>
+        <translation>Wszystkie kolory &amp;tolerancji</translation>
+    </message>
+    <message>
+        <source>Colours for a value…</source>
+        <translation>Kolory dla wartości…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::ValueDialog</name>
+    <message>
+        <source>Colours for a value</source>
+        <translation>Kolory dla wartości</translation>
+    </message>
+    <message>
+        <source>%1, %2 %</source>
+        <extracomment>A tolerance list entry: the colour and its tolerance in per cent.</extracomment>
+        <translation>%1, %2%</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerancja</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Wartość:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Tolerancja:</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>The colours of a %1 resistor for a value.</source>
+        <extracomment>%1 is the resistor type, &quot;carbon film&quot; or &quot;metal film&quot;.</extracomment>
+        <translation>Kolory pasków dla wartości: rezystor %1.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Why a value has no colours, as a sentence.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Type a value. OK unavailable.</source>
+        <translation>Wpisz wartość. Przycisk OK niedostępny.</translation>
+    </message>
+    <message>
+        <source>Valid, OK available.</source>
+        <translation>Wartość poprawna, przycisk OK dostępny.</translation>
+    </message>
+    <message>
+        <source>%1 OK unavailable.</source>
+        <extracomment>%1 says why the value has no colours.</extracomment>
+        <translation>%1 Przycisk OK niedostępny.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list of band colours: those so far, then the next one.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
 </TS>
