@@ -79,9 +79,9 @@
         <source>    A small carbon resistor has no room to print its value on, so the value is
     shown by coloured bands painted round its body: the colour code.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    Num resistor de carbono pequeno não há espaço para imprimir o valor; por
-    isso ele é indicado por faixas coloridas pintadas em volta do corpo:
-    o código de cores.</translation>
+        <translation>    Num resistor de carbono pequeno não há espaço para imprimir o valor;
+    por isso ele é indicado por faixas coloridas pintadas em volta do
+    corpo: o código de cores.</translation>
     </message>
     <message>
         <source>How to use :-</source>
@@ -92,10 +92,10 @@
     Resistance to display the value. Press Clear to start again. A right click
     on the window switches to the five band metal film resistor and back.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    Escolha nas listas a cor das faixas 1 a 4, escolha uma unidade e clique em
-    Resistência para ver o valor. Clique em Limpar para recomeçar. Um clique
-    com o botão direito na janela alterna para o resistor de filme metálico
-    de cinco faixas e de volta.</translation>
+        <translation>    Escolha nas listas a cor das faixas 1 a 4, escolha uma unidade e
+    clique em Resistência para ver o valor. Clique em Limpar para
+    recomeçar. Um clique com o botão direito na janela alterna para o
+    resistor de filme metálico de cinco faixas e de volta.</translation>
     </message>
     <message>
         <source>Band lists-------&gt;select the colour of the respective bands.</source>
@@ -147,13 +147,13 @@
     from the other end.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph. The keys are those of the English captions; write the access keys of this translation&apos;s buttons instead.</extracomment>
         <translation>    Tecla Menu ou Shift+F10: o menu de contexto, com Ajuda e Cores para um
-    valor. Alt+R Resistência, Alt+L Limpar, Alt+A Ajuda, Alt+S Sair; Ctrl+L
-    as cores de um valor digitado. Esc fecha esta ajuda, o menu ou a caixa
-    de diálogo. Tab percorre as listas na ordem das faixas, as unidades, as
-    faixas desenhadas e os botões, depois os resultados; no tipo de cinco
-    faixas, do mesmo modo. As setas escolhem uma cor ou uma unidade. A nota
-    sob o desenho, depois de Resistência, diz se o valor é padronizado e
-    como ele é lido pela outra ponta.</translation>
+    valor. Alt+R Resistência, Alt+L Limpar, Alt+A Ajuda, Alt+S Sair;
+    Ctrl+L as cores de um valor digitado. Esc fecha esta ajuda, o menu ou
+    a caixa de diálogo. Tab percorre as listas na ordem das faixas, as
+    unidades, as faixas desenhadas e os botões, depois os resultados; no
+    tipo de cinco faixas, do mesmo modo. As setas escolhem uma cor ou uma
+    unidade. A nota sob o desenho, depois de Resistência, diz se o valor é
+    padronizado e como ele é lido pela outra ponta.</translation>
     </message>
 </context>
 <context>

@@ -80,9 +80,9 @@
         <source>    A small carbon resistor has no room to print its value on, so the value is
     shown by coloured bands painted round its body: the colour code.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    На маленьком углеродистом резисторе нет места, чтобы напечатать номинал,
-    поэтому его обозначают цветными полосами вокруг корпуса: это цветовая
-    маркировка.</translation>
+        <translation>    На маленьком углеродистом резисторе нет места, чтобы
+    напечатать номинал, поэтому его обозначают цветными полосами
+    вокруг корпуса: это цветовая маркировка.</translation>
     </message>
     <message>
         <source>How to use :-</source>
@@ -93,10 +93,11 @@
     Resistance to display the value. Press Clear to start again. A right click
     on the window switches to the five band metal film resistor and back.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    Выберите в списках цвета полос с 1-й по 4-ю, выберите единицу измерения
-    и нажмите «Сопротивление», чтобы увидеть значение. «Очистить» начинает
-    заново. Щелчок правой кнопкой по окну переключает на металлоплёночный
-    резистор с пятью полосами и обратно.</translation>
+        <translation>    Выберите в списках цвета полос с 1-й по 4-ю, выберите
+    единицу измерения и нажмите «Сопротивление», чтобы увидеть
+    значение. «Очистить» начинает заново. Щелчок правой кнопкой
+    по окну переключает на металлоплёночный резистор с пятью
+    полосами и обратно.</translation>
     </message>
     <message>
         <source>Band lists-------&gt;select the colour of the respective bands.</source>
@@ -130,8 +131,8 @@
         <source>    The range is the calculated variation of the resistance about its
     specified value, given by the tolerance band.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    Диапазон — это рассчитанное отклонение сопротивления от номинального
-    значения, заданное полосой допуска.</translation>
+        <translation>    Диапазон — это рассчитанное отклонение сопротивления от
+    номинального значения, заданное полосой допуска.</translation>
     </message>
     <message>
         <source>Keyboard :-</source>
@@ -147,14 +148,16 @@
     Resistance, tells whether the value is a standard one and how it reads
     from the other end.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph. The keys are those of the English captions; write the access keys of this translation&apos;s buttons instead.</extracomment>
-        <translation>    Клавиша меню или Shift+F10: контекстное меню со справкой и цветами для
-    значения. Alt+С «Сопротивление», Alt+О «Очистить», Alt+А «Справка»,
-    Alt+В «Выход»; Ctrl+L: цвета введённого значения. Esc закрывает справку,
-    меню или диалог. Tab обходит списки полос по порядку, единицы измерения,
-    нарисованные полосы и кнопки, затем результаты; у пятиполосного типа
-    так же. Стрелки выбирают цвет или единицу. Примечание под рисунком после
-    расчёта говорит, стандартное ли это значение и как оно читается
-    с другого конца.</translation>
+        <translation>    Клавиша меню или Shift+F10: контекстное меню со справкой и
+    цветами для значения. Alt+С «Сопротивление», Alt+О
+    «Очистить», Alt+А «Справка», Alt+В «Выход»; Ctrl+L: цвета
+    введённого значения. Esc закрывает справку, меню или диалог.
+    Tab обходит списки полос по порядку, единицы измерения,
+    нарисованные полосы и кнопки, затем результаты; у
+    пятиполосного типа так же. Стрелки выбирают цвет или
+    единицу. Примечание под рисунком после расчёта говорит,
+    стандартное ли это значение и как оно читается с другого
+    конца.</translation>
     </message>
 </context>
 <context>
