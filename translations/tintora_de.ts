@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>Name[:Optionen]</translation>
+    </message>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen, ...</source>
+        <translation>Das Plattform-Plugin: xcb, wayland, offscreen, …</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Wo nach Plattform-Plugins gesucht wird.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>Das Plattform-Design.</translation>
+    </message>
+    <message>
+        <source>Load this generic plugin too.</source>
+        <translation>Dieses generische Plugin zusätzlich laden.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as -geometry on X11.</source>
+        <translation>Größe und Lage des Hauptfensters, wie -geometry unter X11.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>Das Symbol der Fenster.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Der Titel des Hauptfensters.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Restore the session with this id.</source>
+        <translation>Die Sitzung mit dieser Kennung wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>The X11 display (xcb only).</source>
+        <translation>Das X11-Display (nur xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place (xcb only).</source>
+        <translation>Größe und Lage des Hauptfensters (nur xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title (xcb only).</source>
+        <translation>Der Titel des Hauptfensters (nur xcb).</translation>
+    </message>
+    <message>
+        <source>The program&apos;s resource name (xcb only).</source>
+        <translation>Der Ressourcenname des Programms (nur xcb).</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>Der Widget-Stil: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>A style sheet for the widgets.</source>
+        <translation>Ein Stylesheet für die Widgets.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>QML debugging (not used by Tintora).</source>
+        <translation>QML-Debugging (von Tintora nicht verwendet).</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon (xcb only).</source>
+        <translation>Das Symbol der Fenster (nur xcb).</translation>
+    </message>
+    <message>
+        <source>Lay the widgets out right to left.</source>
+        <translation>Die Widgets von rechts nach links anordnen.</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>Am Ende die Zahl der verbliebenen Widgets ausgeben.</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse or the keyboard (xcb only).</source>
+        <translation>Maus und Tastatur nie exklusiv belegen (nur xcb).</translation>
+    </message>
+    <message>
+        <source>Grab even when running in a debugger (xcb only).</source>
+        <translation>Auch im Debugger exklusiv belegen (nur xcb).</translation>
+    </message>
+    <message>
+        <source>Talk to the X server synchronously (xcb only).</source>
+        <translation>Synchron mit dem X-Server kommunizieren (nur xcb).</translation>
+    </message>
+    <message>
+        <source>%1: %2; see %3</source>
+        <extracomment>A refusal on the command line: %1 the program&apos;s name, %2 why, %3 the command that shows the help.</extracomment>
+        <translation>%1: %2; siehe %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the choices of a list, as in &quot;20, 10, 5 or 2&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>A list of choices: %1 all but the last, %2 the last.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>eine Ziffer</translation>
+    </message>
+    <message>
+        <source>the multiplier</source>
+        <translation>der Multiplikator</translation>
+    </message>
+    <message>
+        <source>the tolerance</source>
+        <translation>die Toleranz</translation>
+    </message>
+    <message>
+        <source>the temperature coefficient</source>
+        <translation>der Temperaturkoeffizient</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>5.</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>6.</translation>
+    </message>
+    <message>
+        <source>%1 takes three to six colours separated by commas, first band first, not %2</source>
+        <extracomment>%1 the option, %2 how many colours were given.</extracomment>
+        <translation>%1 erwartet drei bis sechs durch Kommas getrennte Farben, den 1. Farbring zuerst, nicht %2</translation>
+    </message>
+    <message>
+        <source>%1: the %2 band is %3 and cannot be %4</source>
+        <extracomment>%1 the option, %2 the band&apos;s place (&quot;first&quot;), %3 what the band stands for (&quot;a digit&quot;), %4 the colour as it was typed.</extracomment>
+        <translation>%1: der %2 Farbring ist %3 und kann nicht %4 sein</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour a band is painted in, %2, not %3</source>
+        <extracomment>%1 the option, %2 the colours it takes (&quot;Black, Brown ... or Silver&quot;), %3 the colour as it was typed.</extracomment>
+        <translation>%1 erwartet eine Farbe, die ein Farbring haben kann: %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%1 the option, %2 the per cents it takes, %3 the one typed.</extracomment>
+        <translation>%1 erwartet %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 the option, %2 the value as it was typed, %3 why it cannot be read.</extracomment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, passed on to the toolkit:</source>
+        <translation>Optionen von Qt, an das Toolkit weitergereicht:</translation>
+    </message>
+    <message>
+        <source>%1 is no option</source>
+        <extracomment>%1 an option that the program does not know, as it was typed.</extracomment>
+        <translation>%1 ist keine Option</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 the option given without its value.</extracomment>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>Reads the value of a fixed resistor from its colour bands: pick the colour of
+each band, and Tintora shows the nominal value, the tolerance and the range.
+With %1, %2 or %3 it answers on the command line, without a
+window.
+Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
+        <extracomment>The start of --help. %1, %2 and %3 are options of the command line, %4 and %5 options of Qt, %6 the option that lists them.</extracomment>
+        <translation>Liest den Wert eines Festwiderstands an seinen Farbringen ab: Wählen Sie die
+Farbe jedes Farbrings, und Tintora zeigt Nennwert, Toleranz und Bereich.
+Mit %1, %2 oder %3 antwortet es auf der Befehlszeile,
+ohne Fenster.
+Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
+    </message>
+    <message>
+        <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
+        <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
+        <translation>Den Wert des Widerstands mit diesen Farbringen ausgeben, den 1. Farbring zuerst, durch Kommas getrennt, in beliebiger Groß- und Kleinschreibung: drei (zwei Ziffern und der Multiplikator, %1&#xa0;%), vier (dazu die Toleranz), fünf (drei Ziffern, Multiplikator, Toleranz) oder sechs (dazu der Temperaturkoeffizient), etwa „%2“, dazu „keine farbe“; die englischen Namen gelten ebenfalls („grey“ oder „gray“, „no color“ oder „no colour“). Sagt auch, ob der Wert ein Normwert ist und wie er sich vom anderen Ende liest.</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <extracomment>The value of --bands in --help: --bands &lt;colours&gt;.</extracomment>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Print the colours of a value such as %1, %2, %3 or %4 for a resistor of four bands and of five.</source>
+        <extracomment>--value in --help. %1 to %4 values as an engineer writes them.</extracomment>
+        <translation>Die Farben eines Werts wie %1, %2, %3 oder %4 für einen Widerstand mit vier und mit fünf Farbringen ausgeben.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The value of --value in --help: --value &lt;value&gt;.</extracomment>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>The tolerance in per cent for %1: %2; %3 by default.</source>
+        <extracomment>--tolerance in --help. %1 the option it goes with, %2 the per cents it takes, %3 the one taken without it.</extracomment>
+        <translation>Die Toleranz in Prozent für %1: %2; ohne Angabe %3.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The value of --tolerance in --help: --tolerance &lt;percent&gt;.</extracomment>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Print the colours a band of this colour may be taken for, with each way of seeing that makes them alike (protanopia, deuteranopia, tritanopia, warm light) and how far apart they then look.</source>
+        <extracomment>--look-alikes in --help.</extracomment>
+        <translation>Die Farben ausgeben, für die ein Farbring dieser Farbe gehalten werden kann, mit jeder Sehweise, unter der sie sich gleichen (Protanopie, Deuteranopie, Tritanopie, Warmlicht), und wie weit sie dann auseinanderliegen.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The value of --look-alikes in --help: --look-alikes &lt;colour&gt;.</extracomment>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 an argument that is no option, as it was typed.</extracomment>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 an option.</extracomment>
+        <translation>%1 ist mehrfach angegeben</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 go one at a time</source>
+        <extracomment>%1, %2 and %3 options.</extracomment>
+        <translation>%1, %2 und %3 sind nur einzeln möglich</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 an option that needs %2.</extracomment>
+        <translation>%1 geht nur mit %2</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
@@ -241,7 +531,7 @@
     </message>
     <message>
         <source>Select Band</source>
-        <translation>Farbe wählen</translation>
+        <translation>Farbringe wählen</translation>
     </message>
     <message>
         <source>First Band</source>

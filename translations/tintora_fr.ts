@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>nom[:options]</translation>
+    </message>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen, ...</source>
+        <translation>Le greffon de plateforme&#xa0;: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>chemin</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Où chercher les greffons de plateforme.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>Le thème de la plateforme.</translation>
+    </message>
+    <message>
+        <source>Load this generic plugin too.</source>
+        <translation>Charger aussi ce greffon générique.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>géométrie</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as -geometry on X11.</source>
+        <translation>Taille et position de la fenêtre principale, comme -geometry sous X11.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>L’icône des fenêtres.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Le titre de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>identifiant</translation>
+    </message>
+    <message>
+        <source>Restore the session with this id.</source>
+        <translation>Restaurer la session portant cet identifiant.</translation>
+    </message>
+    <message>
+        <source>The X11 display (xcb only).</source>
+        <translation>L’affichage X11 (xcb seulement).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place (xcb only).</source>
+        <translation>Taille et position de la fenêtre principale (xcb seulement).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title (xcb only).</source>
+        <translation>Le titre de la fenêtre principale (xcb seulement).</translation>
+    </message>
+    <message>
+        <source>The program&apos;s resource name (xcb only).</source>
+        <translation>Le nom de ressource du programme (xcb seulement).</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>Le style des widgets&#xa0;: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>A style sheet for the widgets.</source>
+        <translation>Une feuille de style pour les widgets.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>QML debugging (not used by Tintora).</source>
+        <translation>Débogage QML (inutilisé par Tintora).</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon (xcb only).</source>
+        <translation>L’icône des fenêtres (xcb seulement).</translation>
+    </message>
+    <message>
+        <source>Lay the widgets out right to left.</source>
+        <translation>Disposer les widgets de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>Afficher à la fin le nombre de widgets restants.</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse or the keyboard (xcb only).</source>
+        <translation>Ne jamais capturer la souris ni le clavier (xcb seulement).</translation>
+    </message>
+    <message>
+        <source>Grab even when running in a debugger (xcb only).</source>
+        <translation>Capturer même sous un débogueur (xcb seulement).</translation>
+    </message>
+    <message>
+        <source>Talk to the X server synchronously (xcb only).</source>
+        <translation>Dialoguer de façon synchrone avec le serveur X (xcb seulement).</translation>
+    </message>
+    <message>
+        <source>%1: %2; see %3</source>
+        <extracomment>A refusal on the command line: %1 the program&apos;s name, %2 why, %3 the command that shows the help.</extracomment>
+        <translation>%1&#xa0;: %2&#x202f;; voir %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the choices of a list, as in &quot;20, 10, 5 or 2&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>A list of choices: %1 all but the last, %2 the last.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>un chiffre</translation>
+    </message>
+    <message>
+        <source>the multiplier</source>
+        <translation>le multiplicateur</translation>
+    </message>
+    <message>
+        <source>the tolerance</source>
+        <translation>la tolérance</translation>
+    </message>
+    <message>
+        <source>the temperature coefficient</source>
+        <translation>le coefficient de température</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>4e</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>5e</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>6e</translation>
+    </message>
+    <message>
+        <source>%1 takes three to six colours separated by commas, first band first, not %2</source>
+        <extracomment>%1 the option, %2 how many colours were given.</extracomment>
+        <translation>%1 attend trois à six couleurs séparées par des virgules, le 1er anneau d’abord, et non %2</translation>
+    </message>
+    <message>
+        <source>%1: the %2 band is %3 and cannot be %4</source>
+        <extracomment>%1 the option, %2 the band&apos;s place (&quot;first&quot;), %3 what the band stands for (&quot;a digit&quot;), %4 the colour as it was typed.</extracomment>
+        <translation>%1&#xa0;: le %2 anneau est %3 et ne peut pas être %4</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour a band is painted in, %2, not %3</source>
+        <extracomment>%1 the option, %2 the colours it takes (&quot;Black, Brown ... or Silver&quot;), %3 the colour as it was typed.</extracomment>
+        <translation>%1 attend une couleur que peut avoir un anneau&#xa0;: %2, et non %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%1 the option, %2 the per cents it takes, %3 the one typed.</extracomment>
+        <translation>%1 attend %2, et non %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 the option, %2 the value as it was typed, %3 why it cannot be read.</extracomment>
+        <translation>%1 %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, passed on to the toolkit:</source>
+        <translation>Options de Qt, transmises à la bibliothèque graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 is no option</source>
+        <extracomment>%1 an option that the program does not know, as it was typed.</extracomment>
+        <translation>%1 n’est pas une option</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 the option given without its value.</extracomment>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>Reads the value of a fixed resistor from its colour bands: pick the colour of
+each band, and Tintora shows the nominal value, the tolerance and the range.
+With %1, %2 or %3 it answers on the command line, without a
+window.
+Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
+        <extracomment>The start of --help. %1, %2 and %3 are options of the command line, %4 and %5 options of Qt, %6 the option that lists them.</extracomment>
+        <translation>Lit la valeur d’une résistance fixe d’après ses anneaux de couleur&#xa0;: choisissez
+la couleur de chaque anneau, et Tintora affiche la valeur nominale, la tolérance
+et la plage. Avec %1, %2 ou %3, il répond sur la ligne de
+commande, sans fenêtre.
+Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translation>
+    </message>
+    <message>
+        <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
+        <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
+        <translation>Afficher la valeur de la résistance portant ces anneaux, le 1er anneau d’abord, séparés par des virgules, en majuscules ou minuscules&#xa0;: trois (deux chiffres et le multiplicateur, %1&#xa0;%), quatre (plus la tolérance), cinq (trois chiffres, multiplicateur, tolérance) ou six (plus le coefficient de température), par exemple «&#xa0;%2&#xa0;», ainsi que «&#xa0;sans couleur&#xa0;»&#x202f;; les noms anglais sont acceptés aussi («&#xa0;grey&#xa0;» ou «&#xa0;gray&#xa0;», «&#xa0;no color&#xa0;» ou «&#xa0;no colour&#xa0;»). Indique aussi s’il s’agit d’une valeur normalisée et comment elle se lit depuis l’autre extrémité.</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <extracomment>The value of --bands in --help: --bands &lt;colours&gt;.</extracomment>
+        <translation>couleurs</translation>
+    </message>
+    <message>
+        <source>Print the colours of a value such as %1, %2, %3 or %4 for a resistor of four bands and of five.</source>
+        <extracomment>--value in --help. %1 to %4 values as an engineer writes them.</extracomment>
+        <translation>Afficher les couleurs d’une valeur comme %1, %2, %3 ou %4 pour une résistance à quatre anneaux et à cinq.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The value of --value in --help: --value &lt;value&gt;.</extracomment>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>The tolerance in per cent for %1: %2; %3 by default.</source>
+        <extracomment>--tolerance in --help. %1 the option it goes with, %2 the per cents it takes, %3 the one taken without it.</extracomment>
+        <translation>La tolérance en pour cent pour %1&#xa0;: %2&#x202f;; %3 par défaut.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The value of --tolerance in --help: --tolerance &lt;percent&gt;.</extracomment>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <source>Print the colours a band of this colour may be taken for, with each way of seeing that makes them alike (protanopia, deuteranopia, tritanopia, warm light) and how far apart they then look.</source>
+        <extracomment>--look-alikes in --help.</extracomment>
+        <translation>Afficher les couleurs avec lesquelles un anneau de cette couleur peut être confondu, avec chaque façon de voir qui les rend semblables (protanopie, deutéranopie, tritanopie, lumière chaude) et l’écart qui les sépare alors.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The value of --look-alikes in --help: --look-alikes &lt;colour&gt;.</extracomment>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 an argument that is no option, as it was typed.</extracomment>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 an option.</extracomment>
+        <translation>%1 est donnée plusieurs fois</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 go one at a time</source>
+        <extracomment>%1, %2 and %3 options.</extracomment>
+        <translation>%1, %2 et %3 s’emploient une seule à la fois</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 an option that needs %2.</extracomment>
+        <translation>%1 s’emploie avec %2</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
@@ -209,7 +499,7 @@
     </message>
     <message>
         <source>Resistance Range From :</source>
-        <translation>Plage de résistance, de&#xa0;:</translation>
+        <translation>Résistance comprise entre&#xa0;:</translation>
     </message>
     <message>
         <source>Resistance Range</source>
@@ -217,7 +507,7 @@
     </message>
     <message>
         <source>To</source>
-        <translation>à</translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>Average Value Of Resistance</source>
@@ -241,7 +531,7 @@
     </message>
     <message>
         <source>Select Band</source>
-        <translation>Choisir la couleur</translation>
+        <translation>Choix des anneaux</translation>
     </message>
     <message>
         <source>First Band</source>
