@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>název[:volby]</translation>
+    </message>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen, ...</source>
+        <translation>Zásuvný modul platformy: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>cesta</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Kde hledat zásuvné moduly platformy.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>název</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>Motiv platformy.</translation>
+    </message>
+    <message>
+        <source>Load this generic plugin too.</source>
+        <translation>Načíst i tento obecný zásuvný modul.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometrie</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as -geometry on X11.</source>
+        <translation>Velikost a umístění hlavního okna, jako -geometry v X11.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>soubor</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>Ikona oken.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titulek</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Titulek hlavního okna.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>identifikátor</translation>
+    </message>
+    <message>
+        <source>Restore the session with this id.</source>
+        <translation>Obnovit relaci s tímto identifikátorem.</translation>
+    </message>
+    <message>
+        <source>The X11 display (xcb only).</source>
+        <translation>Displej X11 (jen xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place (xcb only).</source>
+        <translation>Velikost a umístění hlavního okna (jen xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title (xcb only).</source>
+        <translation>Titulek hlavního okna (jen xcb).</translation>
+    </message>
+    <message>
+        <source>The program&apos;s resource name (xcb only).</source>
+        <translation>Název prostředků programu (jen xcb).</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>styl</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>Styl ovládacích prvků: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>A style sheet for the widgets.</source>
+        <translation>Šablona stylů ovládacích prvků.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>volby</translation>
+    </message>
+    <message>
+        <source>QML debugging (not used by Tintora).</source>
+        <translation>Ladění QML (Tintora je nepoužívá).</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon (xcb only).</source>
+        <translation>Ikona oken (jen xcb).</translation>
+    </message>
+    <message>
+        <source>Lay the widgets out right to left.</source>
+        <translation>Rozvrhnout ovládací prvky zprava doleva.</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>Na konci vypsat počet zbylých ovládacích prvků.</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse or the keyboard (xcb only).</source>
+        <translation>Nikdy nezachytávat myš ani klávesnici (jen xcb).</translation>
+    </message>
+    <message>
+        <source>Grab even when running in a debugger (xcb only).</source>
+        <translation>Zachytávat i při běhu v ladicím programu (jen xcb).</translation>
+    </message>
+    <message>
+        <source>Talk to the X server synchronously (xcb only).</source>
+        <translation>Komunikovat se serverem X synchronně (jen xcb).</translation>
+    </message>
+    <message>
+        <source>%1: %2; see %3</source>
+        <extracomment>A refusal on the command line: %1 the program&apos;s name, %2 why, %3 the command that shows the help.</extracomment>
+        <translation>%1: %2; viz %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the choices of a list, as in &quot;20, 10, 5 or 2&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>A list of choices: %1 all but the last, %2 the last.</extracomment>
+        <translation>%1 nebo %2</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>číslici</translation>
+    </message>
+    <message>
+        <source>the multiplier</source>
+        <translation>násobitel</translation>
+    </message>
+    <message>
+        <source>the tolerance</source>
+        <translation>toleranci</translation>
+    </message>
+    <message>
+        <source>the temperature coefficient</source>
+        <translation>teplotní součinitel</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>první</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>druhý</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>třetí</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>čtvrtý</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>pátý</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>šestý</translation>
+    </message>
+    <message>
+        <source>%1 takes three to six colours separated by commas, first band first, not %2</source>
+        <extracomment>%1 the option, %2 how many colours were given.</extracomment>
+        <translation>%1 přijímá tři až šest barev oddělených čárkami, od prvního proužku, ne %2</translation>
+    </message>
+    <message>
+        <source>%1: the %2 band is %3 and cannot be %4</source>
+        <extracomment>%1 the option, %2 the band&apos;s place (&quot;first&quot;), %3 what the band stands for (&quot;a digit&quot;), %4 the colour as it was typed.</extracomment>
+        <translation>%1: %2 proužek udává %3 a nemůže být %4</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour a band is painted in, %2, not %3</source>
+        <extracomment>%1 the option, %2 the colours it takes (&quot;Black, Brown ... or Silver&quot;), %3 the colour as it was typed.</extracomment>
+        <translation>%1 přijímá barvu, jakou může mít proužek: %2, ne %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%1 the option, %2 the per cents it takes, %3 the one typed.</extracomment>
+        <translation>%1 přijímá %2, ne %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 the option, %2 the value as it was typed, %3 why it cannot be read.</extracomment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, passed on to the toolkit:</source>
+        <translation>Volby Qt, předávané knihovně:</translation>
+    </message>
+    <message>
+        <source>%1 is no option</source>
+        <extracomment>%1 an option that the program does not know, as it was typed.</extracomment>
+        <translation>%1 není volba</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 the option given without its value.</extracomment>
+        <translation>%1 vyžaduje hodnotu</translation>
+    </message>
+    <message>
+        <source>Reads the value of a fixed resistor from its colour bands: pick the colour of
+each band, and Tintora shows the nominal value, the tolerance and the range.
+With %1, %2 or %3 it answers on the command line, without a
+window.
+Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
+        <extracomment>The start of --help. %1, %2 and %3 are options of the command line, %4 and %5 options of Qt, %6 the option that lists them.</extracomment>
+        <translation>Čte hodnotu pevného rezistoru z jeho barevných proužků: vyberte barvu
+každého proužku a Tintora ukáže jmenovitou hodnotu, toleranci a rozsah.
+S volbou %1, %2 nebo %3 odpoví na příkazovém řádku,
+bez okna.
+Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
+    </message>
+    <message>
+        <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
+        <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
+        <translation>Vypíše hodnotu rezistoru s těmito proužky, od prvního proužku, oddělenými čárkami, na velikosti písmen nezáleží: tři (dvě číslice a násobitel, %1&#xa0;%), čtyři (a tolerance), pět (tři číslice, násobitel, tolerance) nebo šest (a teplotní součinitel), například „%2“; barvy česky nebo anglicky: „šedá“, „grey“ nebo „gray“, „bez barvy“, „no color“ nebo „no colour“. Řekne také, zda jde o normalizovanou hodnotu a jak se čte od druhého konce.</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <extracomment>The value of --bands in --help: --bands &lt;colours&gt;.</extracomment>
+        <translation>barvy</translation>
+    </message>
+    <message>
+        <source>Print the colours of a value such as %1, %2, %3 or %4 for a resistor of four bands and of five.</source>
+        <extracomment>--value in --help. %1 to %4 values as an engineer writes them.</extracomment>
+        <translation>Vypíše barvy proužků pro hodnotu jako %1, %2, %3 nebo %4, pro rezistor se čtyřmi a s pěti proužky.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The value of --value in --help: --value &lt;value&gt;.</extracomment>
+        <translation>hodnota</translation>
+    </message>
+    <message>
+        <source>The tolerance in per cent for %1: %2; %3 by default.</source>
+        <extracomment>--tolerance in --help. %1 the option it goes with, %2 the per cents it takes, %3 the one taken without it.</extracomment>
+        <translation>Tolerance v procentech pro %1: %2; výchozí je %3.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The value of --tolerance in --help: --tolerance &lt;percent&gt;.</extracomment>
+        <translation>procenta</translation>
+    </message>
+    <message>
+        <source>Print the colours a band of this colour may be taken for, with each way of seeing that makes them alike (protanopia, deuteranopia, tritanopia, warm light) and how far apart they then look.</source>
+        <extracomment>--look-alikes in --help.</extracomment>
+        <translation>Vypíše barvy, za které lze proužek této barvy zaměnit, s každým způsobem vidění, při kterém si jsou podobné (protanopie, deuteranopie, tritanopie, teplé světlo), a s tím, jak daleko od sebe pak vypadají.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The value of --look-alikes in --help: --look-alikes &lt;colour&gt;.</extracomment>
+        <translation>barva</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 an argument that is no option, as it was typed.</extracomment>
+        <translation>neočekávaný argument %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 an option.</extracomment>
+        <translation>%1 je zadána vícekrát</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 go one at a time</source>
+        <extracomment>%1, %2 and %3 options.</extracomment>
+        <translation>%1, %2 a %3 se zadávají jednotlivě</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 an option that needs %2.</extracomment>
+        <translation>%1 se zadává jen spolu s %2</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>

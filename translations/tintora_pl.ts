@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>nazwa[:opcje]</translation>
+    </message>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen, ...</source>
+        <translation>Wtyczka platformy: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>ścieżka</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Gdzie szukać wtyczek platformy.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>Motyw platformy.</translation>
+    </message>
+    <message>
+        <source>Load this generic plugin too.</source>
+        <translation>Wczytaj także tę wtyczkę ogólną.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as -geometry on X11.</source>
+        <translation>Rozmiar i położenie okna głównego, jak -geometry w X11.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>Ikona okien.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>tytuł</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>Tytuł okna głównego.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>identyfikator</translation>
+    </message>
+    <message>
+        <source>Restore the session with this id.</source>
+        <translation>Przywróć sesję o tym identyfikatorze.</translation>
+    </message>
+    <message>
+        <source>The X11 display (xcb only).</source>
+        <translation>Ekran X11 (tylko xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place (xcb only).</source>
+        <translation>Rozmiar i położenie okna głównego (tylko xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title (xcb only).</source>
+        <translation>Tytuł okna głównego (tylko xcb).</translation>
+    </message>
+    <message>
+        <source>The program&apos;s resource name (xcb only).</source>
+        <translation>Nazwa zasobów programu (tylko xcb).</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>styl</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>Styl kontrolek: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>A style sheet for the widgets.</source>
+        <translation>Arkusz stylów kontrolek.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opcje</translation>
+    </message>
+    <message>
+        <source>QML debugging (not used by Tintora).</source>
+        <translation>Debugowanie QML (Tintora go nie używa).</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon (xcb only).</source>
+        <translation>Ikona okien (tylko xcb).</translation>
+    </message>
+    <message>
+        <source>Lay the widgets out right to left.</source>
+        <translation>Układaj kontrolki od prawej do lewej.</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>Na końcu wypisz liczbę pozostałych kontrolek.</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse or the keyboard (xcb only).</source>
+        <translation>Nigdy nie przechwytuj myszy ani klawiatury (tylko xcb).</translation>
+    </message>
+    <message>
+        <source>Grab even when running in a debugger (xcb only).</source>
+        <translation>Przechwytuj nawet pod debugerem (tylko xcb).</translation>
+    </message>
+    <message>
+        <source>Talk to the X server synchronously (xcb only).</source>
+        <translation>Komunikuj się z serwerem X synchronicznie (tylko xcb).</translation>
+    </message>
+    <message>
+        <source>%1: %2; see %3</source>
+        <extracomment>A refusal on the command line: %1 the program&apos;s name, %2 why, %3 the command that shows the help.</extracomment>
+        <translation>%1: %2; zobacz %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the choices of a list, as in &quot;20, 10, 5 or 2&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>A list of choices: %1 all but the last, %2 the last.</extracomment>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>cyfrę</translation>
+    </message>
+    <message>
+        <source>the multiplier</source>
+        <translation>mnożnik</translation>
+    </message>
+    <message>
+        <source>the tolerance</source>
+        <translation>tolerancję</translation>
+    </message>
+    <message>
+        <source>the temperature coefficient</source>
+        <translation>współczynnik temperaturowy</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>pierwszy</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>drugi</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>trzeci</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>czwarty</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>piąty</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>szósty</translation>
+    </message>
+    <message>
+        <source>%1 takes three to six colours separated by commas, first band first, not %2</source>
+        <extracomment>%1 the option, %2 how many colours were given.</extracomment>
+        <translation>%1 przyjmuje od trzech do sześciu kolorów rozdzielonych przecinkami, od pierwszego paska, a nie %2</translation>
+    </message>
+    <message>
+        <source>%1: the %2 band is %3 and cannot be %4</source>
+        <extracomment>%1 the option, %2 the band&apos;s place (&quot;first&quot;), %3 what the band stands for (&quot;a digit&quot;), %4 the colour as it was typed.</extracomment>
+        <translation>%1: %2 pasek oznacza %3 i nie może być %4</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour a band is painted in, %2, not %3</source>
+        <extracomment>%1 the option, %2 the colours it takes (&quot;Black, Brown ... or Silver&quot;), %3 the colour as it was typed.</extracomment>
+        <translation>%1 przyjmuje kolor, jakim bywa pomalowany pasek: %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%1 the option, %2 the per cents it takes, %3 the one typed.</extracomment>
+        <translation>%1 przyjmuje %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 the option, %2 the value as it was typed, %3 why it cannot be read.</extracomment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, passed on to the toolkit:</source>
+        <translation>Opcje Qt, przekazywane bibliotece:</translation>
+    </message>
+    <message>
+        <source>%1 is no option</source>
+        <extracomment>%1 an option that the program does not know, as it was typed.</extracomment>
+        <translation>%1 nie jest opcją</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 the option given without its value.</extracomment>
+        <translation>%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>Reads the value of a fixed resistor from its colour bands: pick the colour of
+each band, and Tintora shows the nominal value, the tolerance and the range.
+With %1, %2 or %3 it answers on the command line, without a
+window.
+Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
+        <extracomment>The start of --help. %1, %2 and %3 are options of the command line, %4 and %5 options of Qt, %6 the option that lists them.</extracomment>
+        <translation>Odczytuje wartość rezystora stałego z jego pasków barwnych: wybierz kolor
+każdego paska, a Tintora pokaże wartość nominalną, tolerancję i zakres.
+Z opcją %1, %2 lub %3 odpowiada w wierszu poleceń,
+bez okna.
+Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
+    </message>
+    <message>
+        <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
+        <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
+        <translation>Wypisuje wartość rezystora o tych paskach, od pierwszego paska, rozdzielonych przecinkami, wielkość liter bez znaczenia: trzy (dwie cyfry i mnożnik, %1%), cztery (i tolerancja), pięć (trzy cyfry, mnożnik, tolerancja) lub sześć (i współczynnik temperaturowy), np. „%2”; kolory po polsku lub po angielsku: „szary”, „grey” lub „gray”, „brak koloru”, „no color” lub „no colour”. Podaje też, czy jest to wartość znormalizowana i jak odczytuje się ją od drugiego końca.</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <extracomment>The value of --bands in --help: --bands &lt;colours&gt;.</extracomment>
+        <translation>kolory</translation>
+    </message>
+    <message>
+        <source>Print the colours of a value such as %1, %2, %3 or %4 for a resistor of four bands and of five.</source>
+        <extracomment>--value in --help. %1 to %4 values as an engineer writes them.</extracomment>
+        <translation>Wypisuje kolory pasków dla wartości takiej jak %1, %2, %3 lub %4, dla rezystora o czterech i o pięciu paskach.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The value of --value in --help: --value &lt;value&gt;.</extracomment>
+        <translation>wartość</translation>
+    </message>
+    <message>
+        <source>The tolerance in per cent for %1: %2; %3 by default.</source>
+        <extracomment>--tolerance in --help. %1 the option it goes with, %2 the per cents it takes, %3 the one taken without it.</extracomment>
+        <translation>Tolerancja w procentach dla %1: %2; domyślnie %3.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The value of --tolerance in --help: --tolerance &lt;percent&gt;.</extracomment>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>Print the colours a band of this colour may be taken for, with each way of seeing that makes them alike (protanopia, deuteranopia, tritanopia, warm light) and how far apart they then look.</source>
+        <extracomment>--look-alikes in --help.</extracomment>
+        <translation>Wypisuje kolory, z którymi można pomylić pasek tego koloru, z każdym sposobem widzenia, przy którym wyglądają podobnie (protanopia, deuteranopia, tritanopia, ciepłe światło), i tym, jak bardzo się wtedy różnią.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The value of --look-alikes in --help: --look-alikes &lt;colour&gt;.</extracomment>
+        <translation>kolor</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 an argument that is no option, as it was typed.</extracomment>
+        <translation>nieoczekiwany argument %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 an option.</extracomment>
+        <translation>%1 podano więcej niż raz</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 go one at a time</source>
+        <extracomment>%1, %2 and %3 options.</extracomment>
+        <translation>%1, %2 i %3 podaje się pojedynczo</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 an option that needs %2.</extracomment>
+        <translation>%1 podaje się tylko razem z %2</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
