@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>nombre[:opciones]</translation>
+    </message>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen, ...</source>
+        <translation>El complemento de plataforma: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>ruta</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Dónde buscar los complementos de plataforma.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>El tema de la plataforma.</translation>
+    </message>
+    <message>
+        <source>Load this generic plugin too.</source>
+        <translation>Cargar también este complemento genérico.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometría</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as -geometry on X11.</source>
+        <translation>Tamaño y posición de la ventana principal, como -geometry en X11.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>El icono de las ventanas.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>El título de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>identificador</translation>
+    </message>
+    <message>
+        <source>Restore the session with this id.</source>
+        <translation>Restaurar la sesión con este identificador.</translation>
+    </message>
+    <message>
+        <source>The X11 display (xcb only).</source>
+        <translation>La pantalla X11 (solo xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place (xcb only).</source>
+        <translation>Tamaño y posición de la ventana principal (solo xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title (xcb only).</source>
+        <translation>El título de la ventana principal (solo xcb).</translation>
+    </message>
+    <message>
+        <source>The program&apos;s resource name (xcb only).</source>
+        <translation>El nombre de recurso del programa (solo xcb).</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>El estilo de los controles: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>A style sheet for the widgets.</source>
+        <translation>Una hoja de estilo para los controles.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opciones</translation>
+    </message>
+    <message>
+        <source>QML debugging (not used by Tintora).</source>
+        <translation>Depuración de QML (Tintora no la usa).</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon (xcb only).</source>
+        <translation>El icono de las ventanas (solo xcb).</translation>
+    </message>
+    <message>
+        <source>Lay the widgets out right to left.</source>
+        <translation>Disponer los controles de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>Mostrar al final el número de controles que quedan.</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse or the keyboard (xcb only).</source>
+        <translation>No capturar nunca el ratón ni el teclado (solo xcb).</translation>
+    </message>
+    <message>
+        <source>Grab even when running in a debugger (xcb only).</source>
+        <translation>Capturar incluso al ejecutarse en un depurador (solo xcb).</translation>
+    </message>
+    <message>
+        <source>Talk to the X server synchronously (xcb only).</source>
+        <translation>Comunicarse con el servidor X de forma síncrona (solo xcb).</translation>
+    </message>
+    <message>
+        <source>%1: %2; see %3</source>
+        <extracomment>A refusal on the command line: %1 the program&apos;s name, %2 why, %3 the command that shows the help.</extracomment>
+        <translation>%1: %2; consulte %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the choices of a list, as in &quot;20, 10, 5 or 2&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>A list of choices: %1 all but the last, %2 the last.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>una cifra</translation>
+    </message>
+    <message>
+        <source>the multiplier</source>
+        <translation>el multiplicador</translation>
+    </message>
+    <message>
+        <source>the tolerance</source>
+        <translation>la tolerancia</translation>
+    </message>
+    <message>
+        <source>the temperature coefficient</source>
+        <translation>el coeficiente de temperatura</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercera</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarta</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sexta</translation>
+    </message>
+    <message>
+        <source>%1 takes three to six colours separated by commas, first band first, not %2</source>
+        <extracomment>%1 the option, %2 how many colours were given.</extracomment>
+        <translation>%1 admite de tres a seis colores separados por comas, empezando por la primera banda, no %2</translation>
+    </message>
+    <message>
+        <source>%1: the %2 band is %3 and cannot be %4</source>
+        <extracomment>%1 the option, %2 the band&apos;s place (&quot;first&quot;), %3 what the band stands for (&quot;a digit&quot;), %4 the colour as it was typed.</extracomment>
+        <translation>%1: la %2 banda es %3 y no puede ser %4</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour a band is painted in, %2, not %3</source>
+        <extracomment>%1 the option, %2 the colours it takes (&quot;Black, Brown ... or Silver&quot;), %3 the colour as it was typed.</extracomment>
+        <translation>%1 admite uno de los colores con que se pintan las bandas, %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%1 the option, %2 the per cents it takes, %3 the one typed.</extracomment>
+        <translation>%1 admite %2, no %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 the option, %2 the value as it was typed, %3 why it cannot be read.</extracomment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, passed on to the toolkit:</source>
+        <translation>Opciones de Qt, que se pasan a la biblioteca gráfica:</translation>
+    </message>
+    <message>
+        <source>%1 is no option</source>
+        <extracomment>%1 an option that the program does not know, as it was typed.</extracomment>
+        <translation>%1 no es una opción</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 the option given without its value.</extracomment>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>Reads the value of a fixed resistor from its colour bands: pick the colour of
+each band, and Tintora shows the nominal value, the tolerance and the range.
+With %1, %2 or %3 it answers on the command line, without a
+window.
+Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
+        <extracomment>The start of --help. %1, %2 and %3 are options of the command line, %4 and %5 options of Qt, %6 the option that lists them.</extracomment>
+        <translation>Lee el valor de una resistencia fija a partir de sus bandas de colores: elija
+el color de cada banda y Tintora muestra el valor nominal, la tolerancia y el
+rango. Con %1, %2 o %3 responde en la línea de
+comandos, sin ventana.
+Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
+    </message>
+    <message>
+        <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
+        <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
+        <translation>Muestra el valor de la resistencia con estas bandas, empezando por la primera, separadas por comas, en mayúsculas o minúsculas: tres (dos cifras y el multiplicador, %1&#xa0;%), cuatro (y la tolerancia), cinco (tres cifras, multiplicador, tolerancia) o seis (y el coeficiente de temperatura), como en «%2»; también valen los nombres ingleses, con «grey» o «gray» y «no color» o «no colour». Indica además si es un valor normalizado y cómo se lee desde el otro extremo.</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <extracomment>The value of --bands in --help: --bands &lt;colours&gt;.</extracomment>
+        <translation>colores</translation>
+    </message>
+    <message>
+        <source>Print the colours of a value such as %1, %2, %3 or %4 for a resistor of four bands and of five.</source>
+        <extracomment>--value in --help. %1 to %4 values as an engineer writes them.</extracomment>
+        <translation>Muestra los colores de un valor como %1, %2, %3 o %4 para una resistencia de cuatro bandas y para una de cinco.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The value of --value in --help: --value &lt;value&gt;.</extracomment>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>The tolerance in per cent for %1: %2; %3 by default.</source>
+        <extracomment>--tolerance in --help. %1 the option it goes with, %2 the per cents it takes, %3 the one taken without it.</extracomment>
+        <translation>La tolerancia en porcentaje para %1: %2; %3 si no se indica.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The value of --tolerance in --help: --tolerance &lt;percent&gt;.</extracomment>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>Print the colours a band of this colour may be taken for, with each way of seeing that makes them alike (protanopia, deuteranopia, tritanopia, warm light) and how far apart they then look.</source>
+        <extracomment>--look-alikes in --help.</extracomment>
+        <translation>Muestra los colores con los que se puede confundir una banda de este color, con cada forma de ver que los hace parecidos (protanopía, deuteranopía, tritanopía, luz cálida) y cuánto se distinguen entonces.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The value of --look-alikes in --help: --look-alikes &lt;colour&gt;.</extracomment>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 an argument that is no option, as it was typed.</extracomment>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 an option.</extracomment>
+        <translation>%1 aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 go one at a time</source>
+        <extracomment>%1, %2 and %3 options.</extracomment>
+        <translation>%1, %2 y %3 se usan de uno en uno</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 an option that needs %2.</extracomment>
+        <translation>%1 va con %2</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
@@ -92,8 +382,8 @@
     on the window switches to the five band metal film resistor and back.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
         <translation>    Elija en las listas el color de las bandas 1 a 4 y una unidad, y pulse
-    Resistencia para ver el valor y Borrar para empezar de nuevo. El botón
-    derecho del ratón alterna con la de película metálica de cinco bandas.</translation>
+    Resistencia para ver el valor y Borrar para empezar de nuevo. Un clic
+    derecho en la ventana alterna con la de película metálica de cinco bandas.</translation>
     </message>
     <message>
         <source>Band lists-------&gt;select the colour of the respective bands.</source>
