@@ -2,6 +2,296 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>nome[:opções]</translation>
+    </message>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen, ...</source>
+        <translation>O plugin de plataforma: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>caminho</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>Onde procurar os plugins de plataforma.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>O tema da plataforma.</translation>
+    </message>
+    <message>
+        <source>Load this generic plugin too.</source>
+        <translation>Carregar também este plugin genérico.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as -geometry on X11.</source>
+        <translation>Tamanho e posição da janela principal, como -geometry no X11.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>O ícone das janelas.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>O título da janela principal.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Restore the session with this id.</source>
+        <translation>Restaurar a sessão com este id.</translation>
+    </message>
+    <message>
+        <source>The X11 display (xcb only).</source>
+        <translation>O display X11 (só xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place (xcb only).</source>
+        <translation>Tamanho e posição da janela principal (só xcb).</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title (xcb only).</source>
+        <translation>O título da janela principal (só xcb).</translation>
+    </message>
+    <message>
+        <source>The program&apos;s resource name (xcb only).</source>
+        <translation>O nome de recurso do programa (só xcb).</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>O estilo dos widgets: Fusion, Windows…</translation>
+    </message>
+    <message>
+        <source>A style sheet for the widgets.</source>
+        <translation>Uma folha de estilo para os widgets.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opções</translation>
+    </message>
+    <message>
+        <source>QML debugging (not used by Tintora).</source>
+        <translation>Depuração de QML (o Tintora não usa).</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon (xcb only).</source>
+        <translation>O ícone das janelas (só xcb).</translation>
+    </message>
+    <message>
+        <source>Lay the widgets out right to left.</source>
+        <translation>Dispor os widgets da direita para a esquerda.</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>Mostrar no fim quantos widgets restaram.</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse or the keyboard (xcb only).</source>
+        <translation>Nunca capturar o mouse nem o teclado (só xcb).</translation>
+    </message>
+    <message>
+        <source>Grab even when running in a debugger (xcb only).</source>
+        <translation>Capturar mesmo quando rodando num depurador (só xcb).</translation>
+    </message>
+    <message>
+        <source>Talk to the X server synchronously (xcb only).</source>
+        <translation>Falar com o servidor X de forma síncrona (só xcb).</translation>
+    </message>
+    <message>
+        <source>%1: %2; see %3</source>
+        <extracomment>A refusal on the command line: %1 the program&apos;s name, %2 why, %3 the command that shows the help.</extracomment>
+        <translation>%1: %2; veja %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the choices of a list, as in &quot;20, 10, 5 or 2&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>A list of choices: %1 all but the last, %2 the last.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>um algarismo</translation>
+    </message>
+    <message>
+        <source>the multiplier</source>
+        <translation>o multiplicador</translation>
+    </message>
+    <message>
+        <source>the tolerance</source>
+        <translation>a tolerância</translation>
+    </message>
+    <message>
+        <source>the temperature coefficient</source>
+        <translation>o coeficiente de temperatura</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primeira</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>terceira</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quarta</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>sexta</translation>
+    </message>
+    <message>
+        <source>%1 takes three to six colours separated by commas, first band first, not %2</source>
+        <extracomment>%1 the option, %2 how many colours were given.</extracomment>
+        <translation>%1 aceita de três a seis cores separadas por vírgulas, a partir da primeira faixa, e não %2</translation>
+    </message>
+    <message>
+        <source>%1: the %2 band is %3 and cannot be %4</source>
+        <extracomment>%1 the option, %2 the band&apos;s place (&quot;first&quot;), %3 what the band stands for (&quot;a digit&quot;), %4 the colour as it was typed.</extracomment>
+        <translation>%1: a %2 faixa é %3 e não pode ser %4</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour a band is painted in, %2, not %3</source>
+        <extracomment>%1 the option, %2 the colours it takes (&quot;Black, Brown ... or Silver&quot;), %3 the colour as it was typed.</extracomment>
+        <translation>%1 aceita uma cor em que se pinta uma faixa, %2, e não %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%1 the option, %2 the per cents it takes, %3 the one typed.</extracomment>
+        <translation>%1 aceita %2, e não %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 the option, %2 the value as it was typed, %3 why it cannot be read.</extracomment>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, passed on to the toolkit:</source>
+        <translation>Opções do Qt, repassadas ao toolkit:</translation>
+    </message>
+    <message>
+        <source>%1 is no option</source>
+        <extracomment>%1 an option that the program does not know, as it was typed.</extracomment>
+        <translation>%1 não é uma opção</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 the option given without its value.</extracomment>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>Reads the value of a fixed resistor from its colour bands: pick the colour of
+each band, and Tintora shows the nominal value, the tolerance and the range.
+With %1, %2 or %3 it answers on the command line, without a
+window.
+Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
+        <extracomment>The start of --help. %1, %2 and %3 are options of the command line, %4 and %5 options of Qt, %6 the option that lists them.</extracomment>
+        <translation>Lê o valor de um resistor fixo pelas faixas coloridas: escolha a cor de cada
+faixa, e o Tintora mostra o valor nominal, a tolerância e o intervalo.
+Com %1, %2 ou %3 ele responde na linha de comando, sem abrir
+janela.
+As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translation>
+    </message>
+    <message>
+        <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
+        <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
+        <translation>Mostra o valor do resistor com estas faixas, a partir da primeira, separadas por vírgulas, em maiúsculas ou minúsculas: três (dois algarismos e o multiplicador, %1%), quatro (e a tolerância), cinco (três algarismos, multiplicador, tolerância) ou seis (e o coeficiente de temperatura), como em “%2”; “grey” ou “gray”, “no color” ou “no colour”. Diz também se é um valor padronizado e como ele é lido pela outra ponta.</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <extracomment>The value of --bands in --help: --bands &lt;colours&gt;.</extracomment>
+        <translation>cores</translation>
+    </message>
+    <message>
+        <source>Print the colours of a value such as %1, %2, %3 or %4 for a resistor of four bands and of five.</source>
+        <extracomment>--value in --help. %1 to %4 values as an engineer writes them.</extracomment>
+        <translation>Mostra as cores de um valor como %1, %2, %3 ou %4 para um resistor de quatro e de cinco faixas.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The value of --value in --help: --value &lt;value&gt;.</extracomment>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>The tolerance in per cent for %1: %2; %3 by default.</source>
+        <extracomment>--tolerance in --help. %1 the option it goes with, %2 the per cents it takes, %3 the one taken without it.</extracomment>
+        <translation>A tolerância em por cento para %1: %2; %3 por padrão.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The value of --tolerance in --help: --tolerance &lt;percent&gt;.</extracomment>
+        <translation>por-cento</translation>
+    </message>
+    <message>
+        <source>Print the colours a band of this colour may be taken for, with each way of seeing that makes them alike (protanopia, deuteranopia, tritanopia, warm light) and how far apart they then look.</source>
+        <extracomment>--look-alikes in --help.</extracomment>
+        <translation>Mostra as cores com que uma faixa desta cor pode ser confundida, com cada modo de ver que as torna parecidas (protanopia, deuteranopia, tritanopia, luz quente) e quão distantes elas então parecem.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The value of --look-alikes in --help: --look-alikes &lt;colour&gt;.</extracomment>
+        <translation>cor</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 an argument that is no option, as it was typed.</extracomment>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 an option.</extracomment>
+        <translation>%1 foi dado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 go one at a time</source>
+        <extracomment>%1, %2 and %3 options.</extracomment>
+        <translation>%1, %2 e %3 vão um de cada vez</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 an option that needs %2.</extracomment>
+        <translation>%1 só vale com %2</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
@@ -24,11 +314,11 @@
     <name>tintora::ui::DisclaimerWindow</name>
     <message>
         <source>Disclaimer</source>
-        <translation>Isenção de responsabilidade</translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>DISCLAIMER</source>
-        <translation>ISENÇÃO DE RESPONSABILIDADE</translation>
+        <translation>AVISO LEGAL</translation>
     </message>
     <message>
         <source>    Free Download For Electrical Engineers at  %1</source>
@@ -314,7 +604,7 @@
     </message>
     <message>
         <source>Ohms</source>
-        <translation>Ohms</translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <source>Click to select Ohms as precision Unit</source>
@@ -322,7 +612,7 @@
     </message>
     <message>
         <source>Kilo Ohms</source>
-        <translation>Quilo-ohms</translation>
+        <translation>kΩ</translation>
     </message>
     <message>
         <source> Click to select Kilo Ohms as precision Unit</source>
@@ -330,7 +620,7 @@
     </message>
     <message>
         <source>Mega Ohms</source>
-        <translation>Megaohms</translation>
+        <translation>MΩ</translation>
     </message>
     <message>
         <source> Click to select Mega Ohms as precision Unit</source>
