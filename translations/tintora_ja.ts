@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>名前[:設定]</translation>
+    </message>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen, ...</source>
+        <translation>プラットフォームプラグイン（xcb、wayland、offscreen など）。</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>プラットフォームプラグインを探す場所。</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>プラットフォームテーマ。</translation>
+    </message>
+    <message>
+        <source>Load this generic plugin too.</source>
+        <translation>この汎用プラグインも読み込む。</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>ジオメトリ</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as -geometry on X11.</source>
+        <translation>メインウィンドウのサイズと位置（X11 の -geometry 形式）。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>ウィンドウのアイコン。</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>メインウィンドウのタイトル。</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Restore the session with this id.</source>
+        <translation>この ID のセッションを復元する。</translation>
+    </message>
+    <message>
+        <source>The X11 display (xcb only).</source>
+        <translation>X11 ディスプレイ（xcb のみ）。</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place (xcb only).</source>
+        <translation>メインウィンドウのサイズと位置（xcb のみ）。</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title (xcb only).</source>
+        <translation>メインウィンドウのタイトル（xcb のみ）。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s resource name (xcb only).</source>
+        <translation>プログラムのリソース名（xcb のみ）。</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>ウィジェットのスタイル：Fusion、Windows など。</translation>
+    </message>
+    <message>
+        <source>A style sheet for the widgets.</source>
+        <translation>ウィジェットのスタイルシート。</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>QML debugging (not used by Tintora).</source>
+        <translation>QML デバッグ（Tintora では使いません）。</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon (xcb only).</source>
+        <translation>ウィンドウのアイコン（xcb のみ）。</translation>
+    </message>
+    <message>
+        <source>Lay the widgets out right to left.</source>
+        <translation>ウィジェットを右から左へ配置する。</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>終了時に残っているウィジェットの数を出力する。</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse or the keyboard (xcb only).</source>
+        <translation>マウスやキーボードを一切グラブしない（xcb のみ）。</translation>
+    </message>
+    <message>
+        <source>Grab even when running in a debugger (xcb only).</source>
+        <translation>デバッガー内で実行中でもグラブする（xcb のみ）。</translation>
+    </message>
+    <message>
+        <source>Talk to the X server synchronously (xcb only).</source>
+        <translation>X サーバーと同期して通信する（xcb のみ）。</translation>
+    </message>
+    <message>
+        <source>%1: %2; see %3</source>
+        <extracomment>A refusal on the command line: %1 the program&apos;s name, %2 why, %3 the command that shows the help.</extracomment>
+        <translation>%1：%2（%3 を参照）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the choices of a list, as in &quot;20, 10, 5 or 2&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>A list of choices: %1 all but the last, %2 the last.</extracomment>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>有効数字</translation>
+    </message>
+    <message>
+        <source>the multiplier</source>
+        <translation>乗数</translation>
+    </message>
+    <message>
+        <source>the tolerance</source>
+        <translation>許容差</translation>
+    </message>
+    <message>
+        <source>the temperature coefficient</source>
+        <translation>温度係数</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>第1</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第2</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第3</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第4</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>第5</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>第6</translation>
+    </message>
+    <message>
+        <source>%1 takes three to six colours separated by commas, first band first, not %2</source>
+        <extracomment>%1 the option, %2 how many colours were given.</extracomment>
+        <translation>%1 には第1色帯から順に、コンマで区切った3～6個の色を指定します（%2 個ではありません）</translation>
+    </message>
+    <message>
+        <source>%1: the %2 band is %3 and cannot be %4</source>
+        <extracomment>%1 the option, %2 the band&apos;s place (&quot;first&quot;), %3 what the band stands for (&quot;a digit&quot;), %4 the colour as it was typed.</extracomment>
+        <translation>%1：%2色帯は%3なので %4 にはできません</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour a band is painted in, %2, not %3</source>
+        <extracomment>%1 the option, %2 the colours it takes (&quot;Black, Brown ... or Silver&quot;), %3 the colour as it was typed.</extracomment>
+        <translation>%1 には色帯の色（%2）を指定します。%3 は使えません</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%1 the option, %2 the per cents it takes, %3 the one typed.</extracomment>
+        <translation>%1 には %2 を指定します。%3 は使えません</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 the option, %2 the value as it was typed, %3 why it cannot be read.</extracomment>
+        <translation>%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, passed on to the toolkit:</source>
+        <translation>Qt のオプション（ツールキットに渡されます）：</translation>
+    </message>
+    <message>
+        <source>%1 is no option</source>
+        <extracomment>%1 an option that the program does not know, as it was typed.</extracomment>
+        <translation>%1 というオプションはありません</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 the option given without its value.</extracomment>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>Reads the value of a fixed resistor from its colour bands: pick the colour of
+each band, and Tintora shows the nominal value, the tolerance and the range.
+With %1, %2 or %3 it answers on the command line, without a
+window.
+Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
+        <extracomment>The start of --help. %1, %2 and %3 are options of the command line, %4 and %5 options of Qt, %6 the option that lists them.</extracomment>
+        <translation>色帯から固定抵抗器の値を読み取ります。各色帯の色を選ぶと、Tintora が
+公称値、許容差、範囲を表示します。
+%1、%2、%3 を付けると、ウィンドウを開かずに
+コマンドラインで答えます。
+Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</translation>
+    </message>
+    <message>
+        <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
+        <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
+        <translation>指定した色帯の抵抗器の値を出力します。色は第1色帯から順に
+コンマで区切り、大文字・小文字を問わず3～6個指定します：
+3個（有効数字2桁と乗数、許容差 %1%）、4個（さらに許容差）、
+5個（有効数字3桁、乗数、許容差）、6個（さらに温度係数）。
+例：「%2」。英語の色名も使えます（「grey」と「gray」、
+「no color」と「no colour」はどちらも可）。
+標準値かどうかと、反対側から読んだときの値も示します。</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <extracomment>The value of --bands in --help: --bands &lt;colours&gt;.</extracomment>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Print the colours of a value such as %1, %2, %3 or %4 for a resistor of four bands and of five.</source>
+        <extracomment>--value in --help. %1 to %4 values as an engineer writes them.</extracomment>
+        <translation>%1、%2、%3、%4 などの値を、4本帯と5本帯の
+抵抗器の色で出力します。</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The value of --value in --help: --value &lt;value&gt;.</extracomment>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>The tolerance in per cent for %1: %2; %3 by default.</source>
+        <extracomment>--tolerance in --help. %1 the option it goes with, %2 the per cents it takes, %3 the one taken without it.</extracomment>
+        <translation>%1 で使う許容差（パーセント）：
+%2。
+既定値は %3。</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The value of --tolerance in --help: --tolerance &lt;percent&gt;.</extracomment>
+        <translation>百分率</translation>
+    </message>
+    <message>
+        <source>Print the colours a band of this colour may be taken for, with each way of seeing that makes them alike (protanopia, deuteranopia, tritanopia, warm light) and how far apart they then look.</source>
+        <extracomment>--look-alikes in --help.</extracomment>
+        <translation>この色の帯と見間違えやすい色を、似て見える見え方
+（1型色覚、2型色覚、3型色覚、暖色光）ごとに、
+そのときの見た目の差とともに出力します。</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The value of --look-alikes in --help: --look-alikes &lt;colour&gt;.</extracomment>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 an argument that is no option, as it was typed.</extracomment>
+        <translation>予期しない引数 %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 an option.</extracomment>
+        <translation>%1 が複数回指定されています</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 go one at a time</source>
+        <extracomment>%1, %2 and %3 options.</extracomment>
+        <translation>%1、%2、%3 は一度に1つしか使えません</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 an option that needs %2.</extracomment>
+        <translation>%1 は %2 と一緒に使います</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>

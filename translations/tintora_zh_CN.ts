@@ -2,6 +2,306 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>名称[:选项]</translation>
+    </message>
+    <message>
+        <source>The platform plugin: xcb, wayland, offscreen, ...</source>
+        <translation>平台插件：xcb、wayland、offscreen 等。</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Where to look for platform plugins.</source>
+        <translation>查找平台插件的位置。</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>The platform theme.</source>
+        <translation>平台主题。</translation>
+    </message>
+    <message>
+        <source>Load this generic plugin too.</source>
+        <translation>同时加载此通用插件。</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>几何</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place, as -geometry on X11.</source>
+        <translation>主窗口的大小和位置（同 X11 的 -geometry）。</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon.</source>
+        <translation>窗口图标。</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title.</source>
+        <translation>主窗口标题。</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Restore the session with this id.</source>
+        <translation>恢复具有此 ID 的会话。</translation>
+    </message>
+    <message>
+        <source>The X11 display (xcb only).</source>
+        <translation>X11 显示（仅限 xcb）。</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s size and place (xcb only).</source>
+        <translation>主窗口的大小和位置（仅限 xcb）。</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s title (xcb only).</source>
+        <translation>主窗口标题（仅限 xcb）。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s resource name (xcb only).</source>
+        <translation>程序的资源名称（仅限 xcb）。</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>The widget style: Fusion, Windows, ...</source>
+        <translation>控件样式：Fusion、Windows 等。</translation>
+    </message>
+    <message>
+        <source>A style sheet for the widgets.</source>
+        <translation>控件的样式表。</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>QML debugging (not used by Tintora).</source>
+        <translation>QML 调试（Tintora 不使用）。</translation>
+    </message>
+    <message>
+        <source>The windows&apos; icon (xcb only).</source>
+        <translation>窗口图标（仅限 xcb）。</translation>
+    </message>
+    <message>
+        <source>Lay the widgets out right to left.</source>
+        <translation>从右到左排列控件。</translation>
+    </message>
+    <message>
+        <source>Print the number of widgets left at the end.</source>
+        <translation>结束时打印剩余控件的数量。</translation>
+    </message>
+    <message>
+        <source>Never grab the mouse or the keyboard (xcb only).</source>
+        <translation>从不独占鼠标或键盘（仅限 xcb）。</translation>
+    </message>
+    <message>
+        <source>Grab even when running in a debugger (xcb only).</source>
+        <translation>即使在调试器中运行也进行独占（仅限 xcb）。</translation>
+    </message>
+    <message>
+        <source>Talk to the X server synchronously (xcb only).</source>
+        <translation>与 X 服务器同步通信（仅限 xcb）。</translation>
+    </message>
+    <message>
+        <source>%1: %2; see %3</source>
+        <extracomment>A refusal on the command line: %1 the program&apos;s name, %2 why, %3 the command that shows the help.</extracomment>
+        <translation>%1：%2；请参阅 %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the choices of a list, as in &quot;20, 10, 5 or 2&quot;.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>A list of choices: %1 all but the last, %2 the last.</extracomment>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>a digit</source>
+        <translation>有效数字</translation>
+    </message>
+    <message>
+        <source>the multiplier</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>the tolerance</source>
+        <translation>误差</translation>
+    </message>
+    <message>
+        <source>the temperature coefficient</source>
+        <translation>温度系数</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>第 1</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>第 2</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>第 3</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>第 4</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>第 5</translation>
+    </message>
+    <message>
+        <source>sixth</source>
+        <translation>第 6</translation>
+    </message>
+    <message>
+        <source>%1 takes three to six colours separated by commas, first band first, not %2</source>
+        <extracomment>%1 the option, %2 how many colours were given.</extracomment>
+        <translation>%1 需要三到六种颜色，从第 1 色环开始，以逗号分隔，而不是 %2 种</translation>
+    </message>
+    <message>
+        <source>%1: the %2 band is %3 and cannot be %4</source>
+        <extracomment>%1 the option, %2 the band&apos;s place (&quot;first&quot;), %3 what the band stands for (&quot;a digit&quot;), %4 the colour as it was typed.</extracomment>
+        <translation>%1：%2 色环表示%3，不能是 %4</translation>
+    </message>
+    <message>
+        <source>%1 takes a colour a band is painted in, %2, not %3</source>
+        <extracomment>%1 the option, %2 the colours it takes (&quot;Black, Brown ... or Silver&quot;), %3 the colour as it was typed.</extracomment>
+        <translation>%1 需要一种色环颜色（%2），而不是 %3</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not %3</source>
+        <extracomment>%1 the option, %2 the per cents it takes, %3 the one typed.</extracomment>
+        <translation>%1 可取 %2，不能是 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>%1 the option, %2 the value as it was typed, %3 why it cannot be read.</extracomment>
+        <translation>%1 %2：%3</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s options, passed on to the toolkit:</source>
+        <translation>Qt 的选项，将传给工具包：</translation>
+    </message>
+    <message>
+        <source>%1 is no option</source>
+        <extracomment>%1 an option that the program does not know, as it was typed.</extracomment>
+        <translation>%1 不是选项</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 the option given without its value.</extracomment>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>Reads the value of a fixed resistor from its colour bands: pick the colour of
+each band, and Tintora shows the nominal value, the tolerance and the range.
+With %1, %2 or %3 it answers on the command line, without a
+window.
+Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
+        <extracomment>The start of --help. %1, %2 and %3 are options of the command line, %4 and %5 options of Qt, %6 the option that lists them.</extracomment>
+        <translation>根据色环读出固定电阻器的阻值：选择每个色环的颜色，Tintora 就会显示标称值、
+误差和范围。
+使用 %1、%2 或 %3 时，它直接在命令行上回答，不打开窗口。
+也接受 Qt 自身的选项，例如 %4 和 %5（用 %6 列出）。</translation>
+    </message>
+    <message>
+        <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
+        <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
+        <translation>打印具有这些色环的电阻器的阻值。
+从第 1 色环开始依次写出颜色，以逗号分隔，不区分大小写：
+三个（两位有效数字和倍率，误差 %1%）、四个（再加误差）、
+五个（三位有效数字、倍率、误差）或六个（再加温度系数），
+例如“%2”；颜色也可用英文书写，
+如“grey”或“gray”、“no color”或“no colour”。
+同时指出它是否为标准值，以及从另一端读取时的读数。</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <extracomment>The value of --bands in --help: --bands &lt;colours&gt;.</extracomment>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Print the colours of a value such as %1, %2, %3 or %4 for a resistor of four bands and of five.</source>
+        <extracomment>--value in --help. %1 to %4 values as an engineer writes them.</extracomment>
+        <translation>打印某阻值（例如 %1、%2、%3 或 %4）在四环和
+五环电阻器上的颜色。</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <extracomment>The value of --value in --help: --value &lt;value&gt;.</extracomment>
+        <translation>阻值</translation>
+    </message>
+    <message>
+        <source>The tolerance in per cent for %1: %2; %3 by default.</source>
+        <extracomment>--tolerance in --help. %1 the option it goes with, %2 the per cents it takes, %3 the one taken without it.</extracomment>
+        <translation>%1 所用的误差（百分比）：
+%2；
+默认为 %3。</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The value of --tolerance in --help: --tolerance &lt;percent&gt;.</extracomment>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>Print the colours a band of this colour may be taken for, with each way of seeing that makes them alike (protanopia, deuteranopia, tritanopia, warm light) and how far apart they then look.</source>
+        <extracomment>--look-alikes in --help.</extracomment>
+        <translation>打印这种颜色的色环可能被误认成的颜色，并列出使它们
+看起来相似的每种观察条件（红色盲、绿色盲、蓝色盲、
+暖光），以及此时它们看起来相差多少。</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The value of --look-alikes in --help: --look-alikes &lt;colour&gt;.</extracomment>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <extracomment>%1 an argument that is no option, as it was typed.</extracomment>
+        <translation>多余的参数 %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>%1 an option.</extracomment>
+        <translation>%1 指定了不止一次</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 go one at a time</source>
+        <extracomment>%1, %2 and %3 options.</extracomment>
+        <translation>%1、%2 和 %3 一次只能用一个</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <extracomment>%1 an option that needs %2.</extracomment>
+        <translation>%1 只能与 %2 一起使用</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
