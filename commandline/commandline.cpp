@@ -186,6 +186,19 @@ QString typedExample(std::initializer_list<Colour> colours)
     return names.join(u',');
 }
 
+// Why a typed colour name is refused when the language in use gives it to
+// more than one colour.
+QString ambiguity(const QString &option, const QString &typed, const std::vector<Colour> &colours)
+{
+    // In English, which tells them apart and is always read.
+    QStringList names;
+    for (const Colour colour : colours)
+        names.append(fromUtf8(meaning(colour).name));
+    //: %1 the option, %2 a colour name as it was typed, %3 the colours it
+    //: may name, in English ("Pink or Violet").
+    return CommandLine::tr("%1: %2 may be %3").arg(option, quoted(typed), choices(names));
+}
+
 QString lines(const std::vector<std::string> &texts)
 {
     QString joined;
@@ -209,7 +222,10 @@ int printBands(const QString &colours)
     std::vector<Colour> bands;
     for (std::size_t i = 0; i < roles.size(); ++i) {
         const QString name = names[static_cast<qsizetype>(i)].trimmed();
-        const auto colour = colourNamed(name.toStdString());
+        const std::vector<Colour> named = coloursNamed(name);
+        if (named.size() > 1)
+            return refuse(ambiguity(QStringLiteral("--bands"), name, named));
+        const auto colour = named.empty() ? std::nullopt : std::optional(named.front());
         if (!colour || !fitsRole(*colour, roles[i]))
             //: %1 the option, %2 the band's place ("first"), %3 what the band
             //: stands for ("a digit"), %4 the colour as it was typed.
@@ -227,7 +243,10 @@ int printBands(const QString &colours)
 // none to tell.
 int printLookAlikes(const QString &colour)
 {
-    const auto named = colourNamed(colour.toStdString());
+    const std::vector<Colour> colours = coloursNamed(colour);
+    if (colours.size() > 1)
+        return refuse(ambiguity(QStringLiteral("--look-alikes"), colour, colours));
+    const auto named = colours.empty() ? std::nullopt : std::optional(colours.front());
     const auto report =
         named ? lookAlikeReport(meaning(*named).name, decimalSeparator()) : std::nullopt;
     if (!report) {
