@@ -372,6 +372,9 @@ void CommandLineTest::answersBandsAndValues()
     QProcessEnvironment env = environment(false); // no window is needed
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("LC_ALL"), locale);
+    // The rows in a comma locale read English words with the locale's
+    // numbers, as a user gets them who asks for English first.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     const Run answer = run(arguments, env);
     QCOMPARE(answer.status, status);
     QCOMPARE(answer.out, out);
