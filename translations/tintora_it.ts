@@ -290,6 +290,11 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
         <extracomment>%1 an option that needs %2.</extracomment>
         <translation>%1 va usato con %2</translation>
     </message>
+    <message>
+        <source>%1: %2 may be %3</source>
+        <extracomment>%1 the option, %2 a colour name as it was typed, %3 the colours it may name, in English (&quot;Pink or Violet&quot;).</extracomment>
+        <translation>%1: %2 può essere %3</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
