@@ -290,6 +290,11 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
         <extracomment>%1 an option that needs %2.</extracomment>
         <translation>%1 só vale com %2</translation>
     </message>
+    <message>
+        <source>%1: %2 may be %3</source>
+        <extracomment>%1 the option, %2 a colour name as it was typed, %3 the colours it may name, in English (&quot;Pink or Violet&quot;).</extracomment>
+        <translation>%1: %2 pode ser %3</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
