@@ -233,7 +233,7 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     <message>
         <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
         <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
-        <translation>Den Wert des Widerstands mit diesen Farbringen ausgeben, den 1. Farbring zuerst, durch Kommas getrennt, in beliebiger Groß- und Kleinschreibung: drei (zwei Ziffern und der Multiplikator, %1&#xa0;%), vier (dazu die Toleranz), fünf (drei Ziffern, Multiplikator, Toleranz) oder sechs (dazu der Temperaturkoeffizient), etwa „%2“, dazu „keine farbe“; die englischen Namen gelten ebenfalls („grey“ oder „gray“, „no color“ oder „no colour“). Sagt auch, ob der Wert ein Normwert ist und wie er sich vom anderen Ende liest.</translation>
+        <translation>Den Wert des Widerstands mit diesen Farbringen ausgeben, den 1. Farbring zuerst, durch Kommas getrennt, in beliebiger Groß- und Kleinschreibung: drei (zwei Ziffern und der Multiplikator, %1&#xa0;%), vier (dazu die Toleranz), fünf (drei Ziffern, Multiplikator, Toleranz) oder sechs (dazu der Temperaturkoeffizient), etwa „%2“; Umlaute und ß auch als ae, oe, ue und ss („gruen“, „weiss“); die englischen Namen gelten ebenfalls („grey“ oder „gray“, „no color“ oder „no colour“). Sagt auch, ob der Wert ein Normwert ist und wie er sich vom anderen Ende liest.</translation>
     </message>
     <message>
         <source>colours</source>
@@ -289,6 +289,11 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
         <source>%1 goes with %2</source>
         <extracomment>%1 an option that needs %2.</extracomment>
         <translation>%1 geht nur mit %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 may be %3</source>
+        <extracomment>%1 the option, %2 a colour name as it was typed, %3 the colours it may name, in English (&quot;Pink or Violet&quot;).</extracomment>
+        <translation>%1: %2 kann %3 bedeuten</translation>
     </message>
 </context>
 <context>

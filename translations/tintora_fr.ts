@@ -290,6 +290,11 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
         <extracomment>%1 an option that needs %2.</extracomment>
         <translation>%1 s’emploie avec %2</translation>
     </message>
+    <message>
+        <source>%1: %2 may be %3</source>
+        <extracomment>%1 the option, %2 a colour name as it was typed, %3 the colours it may name, in English (&quot;Pink or Violet&quot;).</extracomment>
+        <translation>%1&#xa0;: %2 peut désigner %3</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
