@@ -290,12 +290,17 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
         <extracomment>%1 an option that needs %2.</extracomment>
         <translation>%1 se zadává jen spolu s %2</translation>
     </message>
+    <message>
+        <source>%1: %2 may be %3</source>
+        <extracomment>%1 the option, %2 a colour name as it was typed, %3 the colours it may name, in English (&quot;Pink or Violet&quot;).</extracomment>
+        <translation>%1: %2 může znamenat %3</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
-        <translation>Přijmout podmínky a ukončit program</translation>
+        <translation>Přijmout podmínky a&#xa0;ukončit program</translation>
     </message>
 </context>
 <context>
@@ -332,7 +337,7 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     </message>
     <message>
         <source>The information and formulas in this program have been obtained from sources believed to be reliable, but their accuracy and completeness, and the results calculated from them, are not guaranteed. The program is provided as it is, without warranty of any kind, express or implied. Check every value that matters against the resistor&apos;s data sheet or a measurement before you rely on it. In no event shall the authors be liable for any damage arising from the use of the program or of its results. You must accept these terms if you wish to use the software.</source>
-        <translation>Informace a vzorce v tomto programu pocházejí ze zdrojů považovaných za spolehlivé, jejich přesnost a úplnost ani výsledky z nich vypočtené však nejsou zaručeny. Program se poskytuje tak, jak je, bez jakékoli záruky, výslovné či předpokládané. Každou hodnotu, na které záleží, si před použitím ověřte v katalogovém listu rezistoru nebo měřením. Autoři v žádném případě neodpovídají za škody vzniklé používáním programu nebo jeho výsledků. Chcete-li program používat, musíte tyto podmínky přijmout.</translation>
+        <translation>Informace a&#xa0;vzorce v&#xa0;tomto programu pocházejí ze zdrojů považovaných za spolehlivé, jejich přesnost a&#xa0;úplnost ani výsledky z&#xa0;nich vypočtené však nejsou zaručeny. Program se poskytuje tak, jak je, bez jakékoli záruky, výslovné či předpokládané. Každou hodnotu, na které záleží, si před použitím ověřte v&#xa0;katalogovém listu rezistoru nebo měřením. Autoři v&#xa0;žádném případě neodpovídají za škody vzniklé používáním programu nebo jeho výsledků. Chcete-li program používat, musíte tyto podmínky přijmout.</translation>
     </message>
     <message>
         <source>Thank you for using Tintora.</source>

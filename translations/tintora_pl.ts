@@ -290,12 +290,17 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
         <extracomment>%1 an option that needs %2.</extracomment>
         <translation>%1 podaje się tylko razem z %2</translation>
     </message>
+    <message>
+        <source>%1: %2 may be %3</source>
+        <extracomment>%1 the option, %2 a colour name as it was typed, %3 the colours it may name, in English (&quot;Pink or Violet&quot;).</extracomment>
+        <translation>%1: %2 może oznaczać %3</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
-        <translation>Zaakceptuj warunki i zakończ program</translation>
+        <translation>Zaakceptuj warunki i&#xa0;zakończ program</translation>
     </message>
 </context>
 <context>
@@ -332,11 +337,11 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
     <message>
         <source>The information and formulas in this program have been obtained from sources believed to be reliable, but their accuracy and completeness, and the results calculated from them, are not guaranteed. The program is provided as it is, without warranty of any kind, express or implied. Check every value that matters against the resistor&apos;s data sheet or a measurement before you rely on it. In no event shall the authors be liable for any damage arising from the use of the program or of its results. You must accept these terms if you wish to use the software.</source>
-        <translation>Informacje i wzory zawarte w tym programie pochodzą ze źródeł uznanych za wiarygodne, jednak nie gwarantujemy ich dokładności ani kompletności, ani poprawności obliczonych na ich podstawie wyników. Program jest udostępniany w takiej postaci, w jakiej jest, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Każdą ważną wartość sprawdź w karcie katalogowej rezystora lub pomiarem, zanim się na niej oprzesz. Autorzy w żadnym wypadku nie odpowiadają za szkody wynikłe z używania programu lub jego wyników. Aby korzystać z programu, musisz zaakceptować te warunki.</translation>
+        <translation>Informacje i&#xa0;wzory zawarte w&#xa0;tym programie pochodzą ze źródeł uznanych za wiarygodne, jednak nie gwarantujemy ich dokładności ani kompletności, ani poprawności obliczonych na ich podstawie wyników. Program jest udostępniany w&#xa0;takiej postaci, w&#xa0;jakiej jest, bez jakiejkolwiek gwarancji, wyraźnej ani dorozumianej. Każdą ważną wartość sprawdź w&#xa0;karcie katalogowej rezystora lub pomiarem, zanim się na niej oprzesz. Autorzy w&#xa0;żadnym wypadku nie odpowiadają za szkody wynikłe z&#xa0;używania programu lub jego wyników. Aby korzystać z&#xa0;programu, musisz zaakceptować te warunki.</translation>
     </message>
     <message>
         <source>Thank you for using Tintora.</source>
-        <translation>Dziękujemy za korzystanie z programu Tintora.</translation>
+        <translation>Dziękujemy za korzystanie z&#xa0;programu Tintora.</translation>
     </message>
 </context>
 <context>
