@@ -301,6 +301,11 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
         <extracomment>%1 an option that needs %2.</extracomment>
         <translation>%1 は %2 と一緒に使います</translation>
     </message>
+    <message>
+        <source>%1: %2 may be %3</source>
+        <extracomment>%1 the option, %2 a colour name as it was typed, %3 the colours it may name, in English (&quot;Pink or Violet&quot;).</extracomment>
+        <translation>%1：%2 は %3 のどちらとも取れます</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>

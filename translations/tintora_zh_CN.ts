@@ -300,6 +300,11 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
         <extracomment>%1 an option that needs %2.</extracomment>
         <translation>%1 只能与 %2 一起使用</translation>
     </message>
+    <message>
+        <source>%1: %2 may be %3</source>
+        <extracomment>%1 the option, %2 a colour name as it was typed, %3 the colours it may name, in English (&quot;Pink or Violet&quot;).</extracomment>
+        <translation>%1：%2 可能指 %3</translation>
+    </message>
 </context>
 <context>
     <name>DisclaimerWindow</name>
