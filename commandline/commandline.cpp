@@ -307,14 +307,32 @@ HelpText helpText(const char *source)
     return {text, text == QLatin1String(source) ? std::string(".") : decimalSeparator()};
 }
 
+// The columns a text takes in a terminal: the wide characters of the East
+// Asian scripts take two, so that a translated list stays aligned.
+qsizetype columns(const QString &text)
+{
+    qsizetype width = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115f) || (u >= 0x2e80 && u <= 0xa4cf) ||
+                          (u >= 0xac00 && u <= 0xd7a3) || (u >= 0xf900 && u <= 0xfaff) ||
+                          (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xff60) ||
+                          (u >= 0xffe0 && u <= 0xffe6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
 QString qtOptionsHelp()
 {
+    constexpr qsizetype kNameColumns = 32;
     QString text = u'\n' + CommandLine::tr("Qt's options, passed on to the toolkit:") + u'\n';
     for (const QtOption &o : kQtOptions) {
         QString name = QStringLiteral("-") + QLatin1String(o.name);
         if (o.value)
             name += QStringLiteral(" <%1>").arg(CommandLine::tr(o.value));
-        text += QStringLiteral("  %1  %2\n").arg(name, -32).arg(CommandLine::tr(o.help));
+        const QString blanks(std::max<qsizetype>(0, kNameColumns - columns(name)), u' ');
+        text += QStringLiteral("  %1  %2\n").arg(name + blanks, CommandLine::tr(o.help));
     }
     return text;
 }

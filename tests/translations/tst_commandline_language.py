@@ -15,6 +15,7 @@ import os
 import re
 import subprocess
 import sys
+import unicodedata
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -200,6 +201,24 @@ class CommandLineLanguageTest(unittest.TestCase):
                     self.assertIn(f"{option} <{tr(name)}>", out)
                 example = ",".join(self.colour(language, name) for name in CODE).lower()
                 self.assertIn(example, out)
+
+    def test_qts_options_stay_in_columns_in_every_language(self):
+        for language, environment in LANGUAGES:
+            with self.subTest(environment=environment):
+                heading = self.translated(language, "CommandLine",
+                                          "Qt's options, passed on to the toolkit:")
+                status, out, _ = run(environment, "--help-all")
+                self.assertEqual(status, 0)
+                listed = out.split(heading + "\n", 1)[1].splitlines()
+                self.assertEqual(len(listed), len(run(C, "--help-all")[1].split(
+                    "Qt's options, passed on to the toolkit:\n", 1)[1].splitlines()))
+                for line in listed:
+                    name, description = re.fullmatch(r"  (-\S+(?: <[^>]*>)?)( +)\S.*",
+                                                      line).group(1, 2)
+                    # A wide character of Chinese or Japanese takes two columns.
+                    width = sum(2 if unicodedata.east_asian_width(c) in "WF" else 1
+                                for c in name + description)
+                    self.assertEqual(width, 34, line)
 
 
 if __name__ == "__main__":
