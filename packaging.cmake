@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Qt's own translations, for the texts Qt draws itself in the user's
 # language (the line edits' context menus, the dialog's buttons); without
-# them those stay English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# them those stay English. A font with Chinese and Japanese characters,
+# the one Debian's desktops install, for the windows in those languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk")
 # Qt's X11 plugin comes with libqt6gui6, and is what runs on X11 and, through
 # Xwayland, on GNOME's Wayland session. Other Wayland desktops get native
 # Wayland windows where Qt's Wayland plugin is installed, and X11 where not.

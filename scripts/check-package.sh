@@ -35,8 +35,9 @@ for needed in fonts-liberation libqt6widgets6 libqt6gui6 libxcb1 libc6; do
     grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-grep -q qt6-translations-l10n <<<"$recommends" ||
-    { echo "Recommends lacks qt6-translations-l10n: $recommends" >&2; exit 1; }
+for wanted in qt6-translations-l10n fonts-noto-cjk; do
+    grep -q "$wanted" <<<"$recommends" || { echo "Recommends lacks $wanted: $recommends" >&2; exit 1; }
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -21,8 +21,10 @@ run) wanted=("${common[@]}") ;;
 # The screen-reader tests read the program over the accessibility bus on a
 # display of its own, and run Orca there with speech-dispatcher and its
 # espeak-ng module (keys sent with xdotool); the contrast test reads the
-# window on GTK's palettes.
+# window on GTK's palettes; the layout test draws Chinese and Japanese in
+# the CJK font the package recommends.
 test) wanted=("${common[@]}" python3 libgtest-dev libgmock-dev desktop-file-utils appstream
+    fonts-noto-cjk
     xvfb xauth x11-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi man-db
     orca speech-dispatcher speech-dispatcher-espeak-ng "${desktops[@]}") ;;
 # The start-up bench runs the windows on a display of its own, with and

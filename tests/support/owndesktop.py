@@ -11,10 +11,13 @@ folder, processes in sessions of their own, all ended by pid.
 
 As a command, it runs a command on a desktop of its own:
 
-    owndesktop.py [--buses] [--accessibility-bus] [--screen WxHxD] -- COMMAND...
+    owndesktop.py [--buses] [--accessibility-bus] [--screen WxHxD] [--font-dpi DPI]
+                  -- COMMAND...
 
 --buses adds a session bus, --accessibility-bus a session bus and the
-accessibility bus; the command's exit status is the script's.
+accessibility bus; --font-dpi gives X11 programs that font DPI, as GNOME
+hands them Large Text (120 for 1.25); the command's exit status is the
+script's.
 """
 import argparse
 import ctypes
@@ -125,6 +128,18 @@ def start_display(start, seconds=30 * SCALE, screen=SCREEN):
     if process.poll() is not None:
         raise StartError("Xvfb on %s ended with %s" % (name, process.returncode))
     return name
+
+
+def set_font_dpi(display, dpi, seconds=10 * SCALE):
+    """Gives the display's X11 programs a font DPI the way a desktop's
+    settings daemon does, as Xft.dpi in the X resources; Qt takes it as
+    the scale of its windows. The display must keep its resources, as
+    -noreset displays do."""
+    try:
+        subprocess.run(["xrdb", "-display", display, "-merge", "-nocpp"],
+                       input="Xft.dpi: %g\n" % dpi, text=True, check=True, timeout=seconds)
+    except (OSError, subprocess.SubprocessError) as e:
+        raise StartError("xrdb could not set the font DPI: %s" % e) from e
 
 
 def start_session_bus(start, seconds=30 * SCALE):
@@ -303,6 +318,7 @@ def main():
     parser.add_argument("--accessibility-bus", action="store_true",
                         help="a session bus and the accessibility bus")
     parser.add_argument("--screen", default=SCREEN)
+    parser.add_argument("--font-dpi", type=float)
     parser.add_argument("command", nargs=argparse.REMAINDER)
     args = parser.parse_args()
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
@@ -315,6 +331,8 @@ def main():
                                        "AT_SPI_BUS_ADDRESS")}
         try:
             desktop.start_display(args.screen)
+            if args.font_dpi:
+                set_font_dpi(desktop.env["DISPLAY"], args.font_dpi, 10 * desktop.scale)
             if args.buses or args.accessibility_bus:
                 desktop.start_session_bus()
             if args.accessibility_bus:
