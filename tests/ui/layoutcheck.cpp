@@ -50,6 +50,8 @@ struct MenuOptionOf : QMenu {
     }
 };
 
+QString withoutAccessMarks(const QString &text);
+
 // The widget's name, with the names of the named widgets round it inside
 // its window: "Frame1/Combo1".
 QString controlName(const QWidget *widget)
@@ -82,6 +84,30 @@ QSize textSize(const QFont &font, int flags, const QString &text, int wrapWidth 
                                             .size()
                                       : metrics.size(flags, text);
     return size.toSize();
+}
+
+// How far below the top of its line a single line of text reaches with
+// its ink, its underline included: what a room that shows it from the
+// top must hold. Each part is measured in the font that draws it, so a
+// Chinese text under a Latin font counts with the CJK font's baseline and
+// underline.
+int inkDepth(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    qreal bottom = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        bottom = std::max(bottom, run.boundingRect().bottom());
+        if (font.underline()) {
+            const QRawFont raw = run.rawFont();
+            bottom = std::max(bottom,
+                              line.ascent() + raw.underlinePosition() + raw.lineThickness());
+        }
+    }
+    return qRound(bottom);
 }
 
 ShownText shown(QWidget *widget, const QString &text, QSize needed, QSize room, QRect drawn)
@@ -126,6 +152,12 @@ void addLabel(QLabel *label, std::vector<ShownText> &out)
     } else {
         needed =
             textSize(label->font(), flags, label->text(), label->wordWrap() ? room.width() : 0);
+        // A line shown from the top is cut off where its ink, or its
+        // underline, reaches below the label.
+        if ((label->alignment() & Qt::AlignTop) && !label->wordWrap() &&
+            !label->text().contains(u'\n'))
+            needed.setHeight(inkDepth(label->font(), flags ? withoutAccessMarks(label->text())
+                                                           : label->text()));
     }
     const QRect drawn =
         QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, room);
@@ -374,6 +406,21 @@ QString sizeText(QSize size)
     return QStringLiteral("%1 x %2 px").arg(size.width()).arg(size.height());
 }
 
+// What a translator reads: by how much a text is too wide or too tall.
+QString overflow(const ShownText &s)
+{
+    if (s.needed == s.room)
+        return QStringLiteral("not every line finds a place");
+    QStringList too;
+    if (s.needed.width() > s.room.width())
+        too << QStringLiteral("%1 px too wide").arg(s.needed.width() - s.room.width());
+    if (s.needed.height() > s.room.height())
+        too << QStringLiteral("%1 px too tall (its font's line, or its underline, reaches below)")
+                   .arg(s.needed.height() - s.room.height());
+    return too.join(QStringLiteral(" and ")) +
+           QStringLiteral(": needs %1, has %2").arg(sizeText(s.needed), sizeText(s.room));
+}
+
 } // namespace
 
 std::vector<ShownText> shownTexts(QWidget *window)
@@ -440,9 +487,7 @@ std::vector<Fault> layoutFaults(const QString &windowName, const std::vector<Sho
     for (const ShownText &s : texts) {
         if (!s.text.isEmpty() && !s.fits && !s.hidden)
             faults.push_back({QStringLiteral("clipped"), windowName, s.control, s.text,
-                              s.needed == s.room ? QStringLiteral("not every line finds a place")
-                                                 : QStringLiteral("needs %1, has %2")
-                                                       .arg(sizeText(s.needed), sizeText(s.room))});
+                              overflow(s)});
         for (const QString &text : QStringList{s.text} + s.otherTexts) {
             if (text.isEmpty() || !s.widget)
                 continue;

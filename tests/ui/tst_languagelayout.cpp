@@ -11,7 +11,8 @@
 // translation is reported English.
 //
 // The environment: TINTORA_TEST_LANGUAGE, the translation the locale must
-// choose; TINTORA_TEST_TS, its .ts file; TINTORA_TEST_TEXT_SCALE, the
+// choose; TINTORA_TEST_CHECK, "layout" or "english" (the English left,
+// against the .ts file TINTORA_TEST_TS); TINTORA_TEST_TEXT_SCALE, the
 // scale. Optional: TINTORA_TEST_SHOTS, a folder for screenshots of every
 // window looked at; TINTORA_TEST_ROOM, a file for the room each text has
 // to spare.
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
@@ -156,7 +158,9 @@ class Looking {
 public:
     Looking(QString language, double scale) : m_language(std::move(language)), m_scale(scale) {}
 
-    std::vector<Fault> look(const QString &windowName, QWidget *window,
+    // The faults of the window: those of its layout, and, given the
+    // translations of a .ts file, the texts it shows in English instead.
+    std::vector<Fault> look(const QString &windowName, QWidget *window, bool layout,
                             const QHash<QString, QStringList> &translations)
     {
         if (!QTest::qWaitForWindowExposed(window, kWaitMs)) {
@@ -171,7 +175,9 @@ public:
         const std::vector<ShownText> texts = shownTexts(window);
         shoot(windowName, window);
         report(windowName, texts);
-        std::vector<Fault> faults = layoutFaults(windowName, texts, window);
+        std::vector<Fault> faults;
+        if (layout)
+            faults = layoutFaults(windowName, texts, window);
         for (Fault &f : untranslatedTexts(windowName, texts, translations))
             faults.push_back(std::move(f));
         return faults;
@@ -194,6 +200,9 @@ private:
         if (folder.isEmpty())
             return;
         QDir().mkpath(folder);
+        // The paints asked for so far reach the display first.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         // What the display shows there, not what the widget would paint.
         const QRect frame = window->frameGeometry();
         const QPixmap shot =
@@ -218,6 +227,7 @@ private:
                                              windowName,
                                              s.control,
                                              QString(s.text).replace(u'\n', u' ').left(60),
+                                             QString::number(s.room.width()),
                                              QString::number(spare),
                                              QString::number(s.room.height() - s.needed.height()),
                                              QString::number(s.averageCharacter)}
@@ -353,11 +363,13 @@ private slots:
 
 private:
     // Runs a window's steps and fails with every fault they found.
-    void check(const std::function<void(const Look &)> &steps);
+    void check(const std::function<void(const Look &)> &steps,
+               const std::function<std::vector<Fault>()> &afterwards = {});
 
     QString m_language;
     const LanguageFacts *m_facts = nullptr;
-    QHash<QString, QStringList> m_translations;
+    bool m_layout = true;
+    QHash<QString, QStringList> m_translations; // empty: English not looked for
     std::unique_ptr<Looking> m_looking;
 };
 
@@ -367,9 +379,15 @@ void LanguageLayoutTest::initTestCase()
     QCOMPARE(m_language, wanted);
     m_facts = factsOf(m_language);
     QVERIFY2(m_facts, qPrintable(QStringLiteral("no facts of the language ") + m_language));
-    const QString ts = qEnvironmentVariable("TINTORA_TEST_TS");
-    QVERIFY2(QFile::exists(ts), qPrintable(ts));
-    m_translations = finishedTranslations(ts);
+    // Either the layout, or the English left where the .ts file translates.
+    const QString checked = qEnvironmentVariable("TINTORA_TEST_CHECK");
+    QVERIFY2(checked == u"layout" || checked == u"english", qPrintable(checked));
+    m_layout = checked == u"layout";
+    if (!m_layout) {
+        const QString ts = qEnvironmentVariable("TINTORA_TEST_TS");
+        QVERIFY2(QFile::exists(ts), qPrintable(ts));
+        m_translations = finishedTranslations(ts);
+    }
     // The run is at the scale it is named for, by the display's own means.
     const double scale =
         qEnvironmentVariable("TINTORA_TEST_TEXT_SCALE", QStringLiteral("1")).toDouble();
@@ -377,13 +395,17 @@ void LanguageLayoutTest::initTestCase()
     m_looking = std::make_unique<Looking>(m_language, scale);
 }
 
-void LanguageLayoutTest::check(const std::function<void(const Look &)> &steps)
+void LanguageLayoutTest::check(const std::function<void(const Look &)> &steps,
+                               const std::function<std::vector<Fault>()> &afterwards)
 {
     std::vector<Fault> faults;
     steps([&](const QString &windowName, QWidget *window) {
-        for (Fault &f : m_looking->look(windowName, window, m_translations))
+        for (Fault &f : m_looking->look(windowName, window, m_layout, m_translations))
             faults.push_back(std::move(f));
     });
+    if (afterwards)
+        for (Fault &f : afterwards())
+            faults.push_back(std::move(f));
     QVERIFY2(faults.empty(), qPrintable(describe(m_language, faults)));
 }
 
@@ -431,11 +453,18 @@ void LanguageLayoutTest::resultsFitAndCarryTheLocalesSeparator()
     QFETCH(int, reading);
     const Reading &r = readings()[static_cast<std::size_t>(reading)];
     QStringList shown;
-    check([&](const Look &look) { shown = mainWindowWithResults(r, look); });
-    QStringList expected;
-    for (const QString &result : r.results)
-        expected << QString(result).replace(u'.', m_facts->separator);
-    QCOMPARE(shown, expected);
+    check([&](const Look &look) { shown = mainWindowWithResults(r, look); },
+          [&]() -> std::vector<Fault> {
+              QStringList expected;
+              for (const QString &result : r.results)
+                  expected << QString(result).replace(u'.', m_facts->separator);
+              if (shown == expected)
+                  return {};
+              return {{QStringLiteral("wrong results"),
+                       QStringLiteral("main window, %1").arg(QLatin1String(r.name)),
+                       QStringLiteral("Text3, Text1, Text2, Text4"), shown.join(u' '),
+                       QStringLiteral("expected ") + expected.join(u' ')}};
+          });
 }
 
 void LanguageLayoutTest::popupMenuFits()
@@ -479,8 +508,11 @@ private slots:
 
 private:
     // Every fault on every window, with the pseudo translation `name`
-    // installed (none for an empty name), against the long one's .ts file.
+    // installed (none for an empty name), against the long one's .ts file
+    // (or, with none installed, against nothing).
     std::vector<Fault> faultsWith(const QString &name);
+    // The faults of a kind, each once.
+    static QSet<QString> faultsOfKind(const std::vector<Fault> &faults, const QString &kind);
 
     QString m_folder;
 };
@@ -503,11 +535,12 @@ std::vector<Fault> LayoutCheckTest::faultsWith(const QString &name)
     }
     // Against the long translation, in which every entry is finished.
     const auto translations =
-        finishedTranslations(QDir(m_folder).filePath(QStringLiteral("long.ts")));
+        name.isEmpty() ? QHash<QString, QStringList>()
+                       : finishedTranslations(QDir(m_folder).filePath(QStringLiteral("long.ts")));
     Looking looking(name.isEmpty() ? QStringLiteral("en") : name, qApp->devicePixelRatio());
     std::vector<Fault> faults;
     everyWindow([&](const QString &windowName, QWidget *window) {
-        for (Fault &f : looking.look(windowName, window, translations))
+        for (Fault &f : looking.look(windowName, window, true, translations))
             faults.push_back(std::move(f));
     });
     QCoreApplication::removeTranslator(&pseudo);
@@ -529,18 +562,29 @@ void LayoutCheckTest::reportsTextsTooLongAsClipped()
     }
 }
 
+QSet<QString> LayoutCheckTest::faultsOfKind(const std::vector<Fault> &faults, const QString &kind)
+{
+    QSet<QString> found;
+    for (const Fault &f : faults)
+        if (f.kind == kind)
+            found.insert(f.text);
+    return found;
+}
+
 void LayoutCheckTest::reportsATextLeftOutAsEnglish()
 {
+    // Against the long translation, the one that lacks a text shows that
+    // text in English, and it is reported, besides whatever English the
+    // long one leaves too.
     const QString dropped = qEnvironmentVariable("TINTORA_TEST_DROPPED");
-    const std::vector<Fault> faults = faultsWith(QStringLiteral("gap"));
-    std::vector<Fault> english;
-    std::copy_if(faults.begin(), faults.end(), std::back_inserter(english),
-                 [](const Fault &f) { return f.kind == u"untranslated"; });
-    QVERIFY2(!english.empty(),
+    const std::vector<Fault> withGap = faultsWith(QStringLiteral("gap"));
+    const QSet<QString> english = faultsOfKind(withGap, QStringLiteral("untranslated"));
+    const QSet<QString> alsoInLong =
+        faultsOfKind(faultsWith(QStringLiteral("long")), QStringLiteral("untranslated"));
+    QVERIFY2(english.contains(dropped),
              qPrintable(QStringLiteral("“%1” was not reported English; found:\n%2")
-                            .arg(dropped, describe(QStringLiteral("gap"), faults))));
-    for (const Fault &f : english)
-        QCOMPARE(f.text, dropped);
+                            .arg(dropped, describe(QStringLiteral("gap"), withGap))));
+    QCOMPARE(english - alsoInLong, QSet<QString>{dropped});
 }
 
 int main(int argc, char *argv[])
