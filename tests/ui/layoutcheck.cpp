@@ -103,8 +103,8 @@ int inkDepth(const QFont &font, const QString &text)
         bottom = std::max(bottom, run.boundingRect().bottom());
         if (font.underline()) {
             const QRawFont raw = run.rawFont();
-            bottom = std::max(bottom,
-                              line.ascent() + raw.underlinePosition() + raw.lineThickness());
+            bottom =
+                std::max(bottom, line.ascent() + raw.underlinePosition() + raw.lineThickness());
         }
     }
     return qRound(bottom);
@@ -156,8 +156,8 @@ void addLabel(QLabel *label, std::vector<ShownText> &out)
         // underline, reaches below the label.
         if ((label->alignment() & Qt::AlignTop) && !label->wordWrap() &&
             !label->text().contains(u'\n'))
-            needed.setHeight(inkDepth(label->font(), flags ? withoutAccessMarks(label->text())
-                                                           : label->text()));
+            needed.setHeight(
+                inkDepth(label->font(), flags ? withoutAccessMarks(label->text()) : label->text()));
     }
     const QRect drawn =
         QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, room);
@@ -486,8 +486,8 @@ std::vector<Fault> layoutFaults(const QString &windowName, const std::vector<Sho
     }
     for (const ShownText &s : texts) {
         if (!s.text.isEmpty() && !s.fits && !s.hidden)
-            faults.push_back({QStringLiteral("clipped"), windowName, s.control, s.text,
-                              overflow(s)});
+            faults.push_back(
+                {QStringLiteral("clipped"), windowName, s.control, s.text, overflow(s)});
         for (const QString &text : QStringList{s.text} + s.otherTexts) {
             if (text.isEmpty() || !s.widget)
                 continue;
