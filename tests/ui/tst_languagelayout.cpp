@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
@@ -135,6 +136,19 @@ void chooseMenuEntry(Program &p, Control entry)
                       menu->actionGeometry(p.main().action(entry)).center());
 }
 
+// Clicks a unit option on its circle, where a person clicks it: a short
+// caption leaves the option's middle outside the part that takes a click.
+void clickOption(Program &p, Control option)
+{
+    auto *radio = qobject_cast<QRadioButton *>(p.w(option));
+    QStyleOptionButton style;
+    style.initFrom(radio);
+    const QRect circle =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, radio);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
+    QVERIFY2(radio->isChecked(), controlName(option));
+}
+
 void calculate(Started &p, const Reading &reading)
 {
     const bool metal = reading.type == ResistorType::MetalFilm;
@@ -147,7 +161,7 @@ void calculate(Started &p, const Reading &reading)
     const auto kinds = bandKinds(reading.type);
     for (std::size_t band = 0; band < lists.size(); ++band)
         p.pick(lists[band], entryIndex(kinds[band], reading.bands[band]));
-    p.click((metal ? kMetalUnits : kCarbonUnits)[reading.unit]);
+    clickOption(p, (metal ? kMetalUnits : kCarbonUnits)[reading.unit]);
     const Control command = metal ? res5 : Rescmd;
     QVERIFY(p.w(command)->isEnabled());
     p.click(command);

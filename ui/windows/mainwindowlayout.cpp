@@ -17,6 +17,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace tintora::ui {
 namespace {
@@ -30,8 +33,19 @@ QLabel *label(QWidget *parent, const QString &text, QRect geometry, FontRole rol
               const QString &tip = {})
 {
     auto *l = new QLabel(text, parent);
-    l->setGeometry(geometry);
     l->setFont(uiFont(role));
+    // A line drawn in a font that sets it lower than the layout's own (a
+    // CJK font, for Chinese or Japanese) would lose its foot, and a heading
+    // its underline: the label then reaches down to the end of the line.
+    // Lines in the layout's own font keep their place.
+    if (!text.isEmpty()) {
+        QTextLayout line(text, l->font());
+        line.beginLayout();
+        line.createLine();
+        line.endLayout();
+        geometry.setHeight(std::max(geometry.height(), qCeil(line.boundingRect().height())));
+    }
+    l->setGeometry(geometry);
     l->setToolTip(tip);
     // No accessible name of its own: a label is heard by what it shows.
     return l;
