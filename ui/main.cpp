@@ -15,7 +15,16 @@
 
 namespace {
 
-constexpr const char *kNoDisplay = "Tintora needs a graphical desktop, and no display was found.\n";
+constexpr const char *kNoDisplay = QT_TRANSLATE_NOOP(
+    "tintora::ui::Startup", "Tintora needs a graphical desktop, and no display was found.");
+
+// Said where no application runs, or while the first one is still being
+// made: no translator is installed yet, so the translation is read apart.
+void sayNoDisplay()
+{
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(tintora::ui::translatedAlone("tintora::ui::Startup", kNoDisplay)));
+}
 
 QtMessageHandler g_defaultHandler = nullptr;
 bool g_starting = true;
@@ -44,7 +53,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
                     std::fprintf(stderr, "%s\n", qPrintable(said));
                 std::fprintf(stderr, "%s\n", qPrintable(message));
             } else {
-                std::fputs(kNoDisplay, stderr);
+                sayNoDisplay();
             }
             std::_Exit(EXIT_FAILURE);
         }
@@ -89,7 +98,7 @@ int main(int argc, char *argv[])
     // A platform the user names is Qt's to try, and to say what it lacks.
     if (!platformNamed && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-        std::fputs(kNoDisplay, stderr);
+        sayNoDisplay();
         return EXIT_FAILURE;
     }
     g_defaultHandler = qInstallMessageHandler(messageHandler);

@@ -220,6 +220,20 @@ class CommandLineLanguageTest(unittest.TestCase):
                                 for c in name + description)
                     self.assertEqual(width, 34, line)
 
+    def test_a_start_without_a_display_says_so_in_the_language(self):
+        # Said before any translator can be installed: with no display
+        # named, and while Qt fails to reach the one named.
+        english = "Tintora needs a graphical desktop, and no display was found."
+        displays = [{}, {"DISPLAY": ":65000"}]
+        for display in displays:
+            with self.subTest(display=display):
+                self.assertEqual(run({**C, **display}), (1, "", english + "\n"))
+        for language, environment in LANGUAGES:
+            said = self.translated(language, "tintora::ui::Startup", english)
+            for display in displays:
+                with self.subTest(environment=environment, display=display):
+                    self.assertEqual(run({**environment, **display}), (1, "", said + "\n"))
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

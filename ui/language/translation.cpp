@@ -80,6 +80,18 @@ QStringList availableTranslations()
     return languages;
 }
 
+QString translatedAlone(const char *context, const char *source,
+                        const LocaleEnvironment &environment)
+{
+    const QString language =
+        chosenTranslation(requestedLanguages(environment), availableTranslations());
+    QTranslator translator;
+    if (!language.isEmpty() && translator.load(kPrefix + language, kResources))
+        if (QString text = translator.translate(context, source); !text.isEmpty())
+            return text;
+    return QString::fromUtf8(source);
+}
+
 Translation::Translation(const LocaleEnvironment &environment)
     : m_language(chosenTranslation(requestedLanguages(environment), availableTranslations()))
 {

@@ -43,6 +43,13 @@ QString chosenTranslation(const QStringList &requested, const QStringList &avail
 // The languages the program carries a translation for.
 QStringList availableTranslations();
 
+// A text of the program in the language chosen for `environment`, read
+// from its translation without installing it: for what is said where no
+// application is running to install a translator into. The source text
+// itself for English, or where the translation lacks it.
+QString translatedAlone(const char *context, const char *source,
+                        const LocaleEnvironment &environment = LocaleEnvironment::current());
+
 // Installs the translators of the language chosen for `environment` into
 // the running application, for as long as it lives; none for English.
 class Translation final {
