@@ -715,6 +715,13 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     </message>
 </context>
 <context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>Tintora braucht eine grafische Arbeitsumgebung, es wurde aber kein Display gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>tintora::ui::ValueDialog</name>
     <message>
         <source>Colours for a value</source>

@@ -715,6 +715,13 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     </message>
 </context>
 <context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>Tintora a besoin d’un bureau graphique, et aucun affichage n’a été trouvé.</translation>
+    </message>
+</context>
+<context>
     <name>tintora::ui::ValueDialog</name>
     <message>
         <source>Colours for a value</source>
