@@ -233,7 +233,7 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
     <message>
         <source>Print the value of the resistor with these bands, first band first, separated by commas, in any case: three (two digits and the multiplier, %1 %), four (and the tolerance), five (three digits, multiplier, tolerance) or six (and the temperature coefficient), as in &quot;%2&quot;; &quot;grey&quot; or &quot;gray&quot;, &quot;no color&quot; or &quot;no colour&quot;. Also tells whether it is a standard value and how it reads from the other end.</source>
         <extracomment>--bands in --help. %1 the per cent of a code without a tolerance band, %2 an example of four colours in this language. Colour names are accepted in this language and in English; name the spellings that a user may type for them.</extracomment>
-        <translation>Muestra el valor de la resistencia con estas bandas, empezando por la primera, separadas por comas, en mayúsculas o minúsculas: tres (dos cifras y el multiplicador, %1&#xa0;%), cuatro (y la tolerancia), cinco (tres cifras, multiplicador, tolerancia) o seis (y el coeficiente de temperatura), como en «%2»; también valen los nombres ingleses, con «grey» o «gray» y «no color» o «no colour». Indica además si es un valor normalizado y cómo se lee desde el otro extremo.</translation>
+        <translation>Muestra el valor de la resistencia con estas bandas, empezando por la primera, separadas por comas, en mayúsculas o minúsculas: tres (dos cifras y el multiplicador, %1&#xa0;%), cuatro (y la tolerancia), cinco (tres cifras, multiplicador, tolerancia) o seis (y el coeficiente de temperatura), como en «%2», con tildes o sin ellas («marrón» o «marron»); también valen los nombres ingleses, con «grey» o «gray» y «no color» o «no colour». Indica además si es un valor normalizado y cómo se lee desde el otro extremo.</translation>
     </message>
     <message>
         <source>colours</source>
@@ -711,6 +711,13 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>Tintora necesita un escritorio gráfico y no se ha encontrado ninguna pantalla.</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,13 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
     </message>
 </context>
 <context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>Tintora richiede un desktop grafico, ma non è stato trovato alcun display.</translation>
+    </message>
+</context>
+<context>
     <name>tintora::ui::ValueDialog</name>
     <message>
         <source>Colours for a value</source>
