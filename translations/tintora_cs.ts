@@ -714,6 +714,13 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     </message>
 </context>
 <context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>Tintora potřebuje grafické prostředí, ale nebyl nalezen žádný displej.</translation>
+    </message>
+</context>
+<context>
     <name>tintora::ui::ValueDialog</name>
     <message>
         <source>Colours for a value</source>
