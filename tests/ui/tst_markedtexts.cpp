@@ -2,7 +2,8 @@
 // translator installed that marks each text it is asked for, no text of
 // the ui is left as written, nor translated before the translator was
 // there. Texts the calculator writes into the main window are its own
-// layer's and are left out here.
+// layer's and are left out here. The access key the window itself answers
+// is the one of the caption in use.
 
 #include "accessibility.h"
 #include "disclaimerwindow.h"
@@ -146,6 +147,7 @@ private slots:
     void noTextIsLeftAsWritten();
     void mainWindowAndMenu();
     void valueDialog();
+    void refusalFollowsTheTranslatedAccessKey();
 
 private:
     MarkingTranslator m_translator;
@@ -263,6 +265,38 @@ void MarkedTextsTest::valueDialog()
         const QString description = dialog.valueField()->accessibleDescription();
         QVERIFY2(unmarkedPart(description).isEmpty(), qPrintable(description));
     }
+}
+
+void MarkedTextsTest::refusalFollowsTheTranslatedAccessKey()
+{
+    // A translation that gives the Resistance button another access key,
+    // asked before the marking one.
+    class MovedKey final : public QTranslator {
+    public:
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (qstrcmp(context, "tintora::ui::MainWindow") == 0 &&
+                qstrcmp(source, "&Resistance") == 0)
+                return QStringLiteral("Resi&stance");
+            return {};
+        }
+        bool isEmpty() const override { return false; }
+    } moved;
+    QVERIFY(QCoreApplication::installTranslator(&moved));
+    {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.main()));
+        QVERIFY(!p.w(Rescmd)->isEnabled());
+        const QString before = announced(p);
+        // The English key is no access key here: nothing is said.
+        p.key(Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(announced(p), before);
+        // The translation's key on the disabled button says why.
+        p.key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY(announced(p) != before);
+        QVERIFY(!announced(p).isEmpty());
+    }
+    QCoreApplication::removeTranslator(&moved);
 }
 
 QTEST_MAIN(MarkedTextsTest)

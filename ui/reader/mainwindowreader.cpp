@@ -10,6 +10,7 @@
 #include "spokentext.h"
 #include "widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -63,9 +64,13 @@ void MainWindow::tellFocusOnReturn()
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // The Resistance access key of a button that cannot be pressed now
-    // reaches the window; say why nothing happens.
-    if (event->key() == Qt::Key_R && (event->modifiers() & Qt::AltModifier) &&
-        !m_model.isEnabled(resistanceButtonOnShow(m_model))) {
+    // reaches the window; say why nothing happens. The key is the one its
+    // caption marks in the language in use.
+    const Control resistance = resistanceButtonOnShow(m_model);
+    const QKeySequence accessKey =
+        QKeySequence::mnemonic(static_cast<QAbstractButton *>(widget(resistance))->text());
+    if ((event->modifiers() & Qt::AltModifier) && !accessKey.isEmpty() &&
+        event->key() == accessKey[0].key() && !m_model.isEnabled(resistance)) {
         refuseResistance();
         return;
     }
