@@ -729,6 +729,13 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
 </context>
 <context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>Tintora にはグラフィカルなデスクトップが必要ですが、ディスプレイが見つかりません。</translation>
+    </message>
+</context>
+<context>
     <name>tintora::ui::ValueDialog</name>
     <message>
         <source>Colours for a value</source>

@@ -723,6 +723,13 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
 </context>
 <context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>Tintora 需要图形桌面，但没有找到显示器。</translation>
+    </message>
+</context>
+<context>
     <name>tintora::ui::ValueDialog</name>
     <message>
         <source>Colours for a value</source>
