@@ -716,6 +716,13 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
     </message>
 </context>
 <context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>O Tintora precisa de um ambiente gráfico, e nenhum display foi encontrado.</translation>
+    </message>
+</context>
+<context>
     <name>tintora::ui::ValueDialog</name>
     <message>
         <source>Colours for a value</source>

@@ -720,6 +720,13 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
 </context>
 <context>
+    <name>tintora::ui::Startup</name>
+    <message>
+        <source>Tintora needs a graphical desktop, and no display was found.</source>
+        <translation>Tintora нужен графический рабочий стол, но дисплей не найден.</translation>
+    </message>
+</context>
+<context>
     <name>tintora::ui::ValueDialog</name>
     <message>
         <source>Colours for a value</source>
