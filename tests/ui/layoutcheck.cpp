@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -280,6 +281,39 @@ void addTextBox(QPlainTextEdit *box, std::vector<ShownText> &out)
     out.push_back(s);
 }
 
+struct ItemOptionOf : QListView {
+    static QStyleOptionViewItem of(const QListView *view)
+    {
+        QStyleOptionViewItem option;
+        (view->*(&ItemOptionOf::initViewItemOption))(&option);
+        return option;
+    }
+};
+
+// A list's rows, such as those of a band list's pop-up: each entry is
+// elided where it needs more than its row.
+void addList(QListView *view, std::vector<ShownText> &out)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QStyleOptionViewItem base = ItemOptionOf::of(view);
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, view->modelColumn(), view->rootIndex());
+        const QRect place = view->visualRect(index);
+        if (place.isEmpty() || !view->viewport()->rect().intersects(place))
+            continue;
+        QStyleOptionViewItem option = base;
+        option.rect = place;
+        const QSize needed = view->itemDelegateForIndex(index)->sizeHint(option, index);
+        ShownText s = shown(view->viewport(), index.data(Qt::DisplayRole).toString(),
+                            QSize(needed.width(), std::min(needed.height(), place.height())),
+                            place.size(), place);
+        s.control = controlName(view);
+        out.push_back(s);
+    }
+}
+
 void addMenu(QMenu *menu, std::vector<ShownText> &out)
 {
     const QFontMetrics metrics(menu->font());
@@ -447,6 +481,8 @@ std::vector<ShownText> shownTexts(QWidget *window)
             addTextBox(textBox, out);
         else if (auto *menu = qobject_cast<QMenu *>(w); menu && menu == window)
             addMenu(menu, out);
+        else if (auto *list = qobject_cast<QListView *>(w))
+            addList(list, out);
         for (std::size_t i = before; i < out.size(); ++i)
             out[i].hidden = !out[i].drawn.isEmpty() && covered(w, out[i].drawn, widgets, window);
         // What is not drawn on the control but said or shown for it: its

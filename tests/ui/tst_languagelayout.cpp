@@ -26,6 +26,8 @@
 #include "uitesting.h"
 #include "valuedialog.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -36,6 +38,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
@@ -305,6 +308,41 @@ void popupMenu(const Look &look)
     }
 }
 
+// The lists of each kind of band as they drop down, opened by a click on
+// their arrow: every entry whole, none elided.
+void bandListPopups(const Look &look)
+{
+    Started p;
+    const struct {
+        Control carbon;
+        Control metal;
+        const char *kind;
+    } lists[] = {
+        {Combo1, Combo8, "digit"}, {Combo3, Combo6, "multiplier"}, {Combo4, Combo7, "tolerance"}};
+    for (bool metal : {false, true}) {
+        if (metal)
+            chooseMenuEntry(p, mnu5b);
+        for (const auto &l : lists) {
+            const Control list = metal ? l.metal : l.carbon;
+            QComboBox *combo = p.combo(list);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = true;
+            const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxArrow, combo);
+            QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+            QWidget *popup = combo->view()->window();
+            QVERIFY2(QTest::qWaitFor([&] { return popup->isVisible(); }, kWaitMs),
+                     "the list did not drop down");
+            look(QStringLiteral("%1 film %2 list, dropped down")
+                     .arg(metal ? QStringLiteral("metal") : QStringLiteral("carbon"),
+                          QLatin1String(l.kind)),
+                 popup);
+            combo->hidePopup();
+        }
+    }
+}
+
 void helpWindow(const Look &look)
 {
     Started p;
@@ -360,6 +398,7 @@ void everyWindow(const Look &look)
     for (const Reading &reading : readings())
         mainWindowWithResults(reading, look);
     popupMenu(look);
+    bandListPopups(look);
     helpWindow(look);
     disclaimer(look);
     colourLookupDialog(false, look);
@@ -380,6 +419,7 @@ private slots:
     void resultsFitAndCarryTheLocalesSeparator_data();
     void resultsFitAndCarryTheLocalesSeparator();
     void popupMenuFits();
+    void bandListsDropDownWhole();
     void helpFits();
     void disclaimerFits();
     void colourLookupDialogFits_data();
@@ -494,6 +534,11 @@ void LanguageLayoutTest::resultsFitAndCarryTheLocalesSeparator()
 void LanguageLayoutTest::popupMenuFits()
 {
     check(popupMenu);
+}
+
+void LanguageLayoutTest::bandListsDropDownWhole()
+{
+    check(bandListPopups);
 }
 
 void LanguageLayoutTest::helpFits()
