@@ -252,7 +252,7 @@ int printLookAlikes(const QString &colour)
     if (!report) {
         QStringList names;
         for (std::string_view c : bandColours())
-            names.append(fromUtf8(c));
+            names.append(colourName(*colourNamed(c)));
         //: %1 the option, %2 the colours it takes ("Black, Brown ... or
         //: Silver"), %3 the colour as it was typed.
         return refuse(CommandLine::tr("%1 takes a colour a band is painted in, %2, not %3")

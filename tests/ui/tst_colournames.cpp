@@ -8,26 +8,24 @@
 #ifndef Q_MOC_RUN
 #include "colournames.h"
 #endif
-#include "commandline.h"
+#include "commandlinetesting.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QTranslator>
 
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using tintora::Colour;
+using tintora::ui::testing::Answer;
+using tintora::ui::testing::answerTo;
 using Names = std::vector<std::pair<Colour, QString>>;
 
 // The lists' names in a few languages, as a translator writes them; "clash"
@@ -147,42 +145,6 @@ QStringList englishNames(const std::vector<Colour> &colours)
         names.append(QString::fromLatin1(tintora::meaning(colour).name.data(),
                                          tintora::meaning(colour).name.size()));
     return names;
-}
-
-// What the command line answers, its standard output and error caught.
-struct Answer {
-    std::optional<int> status;
-    QString out;
-    QString err;
-};
-
-QString caught(int stream, QTemporaryFile &file, int saved)
-{
-    std::fflush(stream == 1 ? stdout : stderr);
-    ::dup2(saved, stream);
-    ::close(saved);
-    file.seek(0);
-    return QString::fromUtf8(file.readAll());
-}
-
-Answer answerTo(const QStringList &arguments)
-{
-    QTemporaryFile out;
-    QTemporaryFile err;
-    if (!out.open() || !err.open())
-        return {};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int savedOut = ::dup(1);
-    const int savedErr = ::dup(2);
-    ::dup2(out.handle(), 1);
-    ::dup2(err.handle(), 2);
-    const auto status =
-        tintora::ui::handleCommandLine(QStringList{QStringLiteral("tintora")} + arguments);
-    Answer answer{status, {}, {}};
-    answer.out = caught(1, out, savedOut);
-    answer.err = caught(2, err, savedErr);
-    return answer;
 }
 
 } // namespace
