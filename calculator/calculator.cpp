@@ -93,6 +93,15 @@ const TypeWiring &typeOf(Control selector)
 
 constexpr std::array<Control, 5> kStripes{Label14, Label17, Picture3, Picture4, Picture5};
 
+// A list's entries as the model shows them.
+std::vector<std::string> itemsOf(const WindowModel &model, std::span<const std::string_view> texts)
+{
+    std::vector<std::string> items;
+    for (std::string_view text : texts)
+        items.push_back(model.translated(listTextMessage(text)));
+    return items;
+}
+
 void setVisible(WindowModel &model, std::initializer_list<Control> controls, bool visible)
 {
     for (Control c : controls)
@@ -219,8 +228,7 @@ void Calculator::onLoad()
     m_model.setVisible(Label16, false); // the reading note, empty until a calculation
 
     for (const SelectorWiring &w : kSelectors) {
-        const auto texts = listTexts(w.kind);
-        m_model.setItems(w.selector, std::vector<std::string>(texts.begin(), texts.end()));
+        m_model.setItems(w.selector, itemsOf(m_model, listTexts(w.kind)));
     }
 
     int position = 0;
@@ -277,7 +285,9 @@ bool showsPickedColour(const WindowModel &model, Control selector)
 
 bool showsPlaceholder(const WindowModel &model, Control selector)
 {
-    return isPlaceholder(wiringOf(selector).position, model.text(selector));
+    const std::string &text = model.text(selector);
+    return text == model.translated(listTextMessage(kSelectBand)) ||
+           text == model.translated(listTextMessage(ownPlaceholder(wiringOf(selector).position)));
 }
 
 namespace {
@@ -351,9 +361,10 @@ void Calculator::onResistance(const TypeWiring &type)
 
     const ResultWords words =
         resultWords(m_state.nominalValue, tolerance, unit, m_requests.decimalSeparator());
-    m_model.setText(Label8, words.unit);
+    const std::string unitText = m_model.translated(words.unit);
+    m_model.setText(Label8, unitText);
     if (unit != Unit::None) // with no unit chosen only the average value's label changes
-        m_model.setText(Label11, words.unit);
+        m_model.setText(Label11, unitText);
     if (words.percent)
         m_model.setText(Text4, *words.percent);
     m_model.setText(Text3, words.average);
@@ -373,7 +384,8 @@ void Calculator::showReadingNote(const TypeWiring &type)
     std::vector<int> indexes;
     for (Control c : type.selectors)
         indexes.push_back(m_model.listIndex(c));
-    const std::string text = readingNote(type.type, indexes, m_requests.decimalSeparator()).text();
+    const std::string text =
+        readingNote(type.type, indexes, m_requests.decimalSeparator()).text(m_model.textFunction());
     m_model.setText(Label16, text);
     // Shown, and heard, only while it says something.
     m_model.setVisible(Label16, !text.empty());
@@ -405,8 +417,8 @@ void Calculator::resetResults()
 void Calculator::resetUnit(Control ohmsOption)
 {
     m_model.setValue(ohmsOption, true);
-    m_model.setText(Label8, std::string(unitLabel(Unit::Ohms)));
-    m_model.setText(Label11, std::string(unitLabel(Unit::Ohms)));
+    m_model.setText(Label8, m_model.translated(unitLabel(Unit::Ohms)));
+    m_model.setText(Label11, m_model.translated(unitLabel(Unit::Ohms)));
 }
 
 void Calculator::resetSelectors(std::initializer_list<Control> selectors)
@@ -456,7 +468,8 @@ void Calculator::onSwitchToMetal()
     setVisible(m_model, {Combo1, Combo2, Combo3, Combo4}, false);
     m_model.setVisible(Label14, true);
     m_model.setHeight(Frame1, 5535);
-    m_model.setText(Label15, "Metal Film Resistor");
+    m_model.setText(Label15, m_model.translated(Message(
+                                 "Window", TINTORA_TR_NOOP("Window", "Metal Film Resistor"))));
     setVisible(m_model, {res5, clr5, Combo5, Combo6, Combo7, Combo8, Combo9, Label13}, true);
     setVisible(m_model, {clrcmd, Rescmd, mnuresi}, false);
     m_model.setVisible(mnures5, true);
@@ -472,7 +485,8 @@ void Calculator::onSwitchToCarbon()
     m_model.setTypeOnShow(ResistorType::CarbonFilm);
     m_model.setHeight(Frame1, 5050);
     setVisible(m_model, {Combo1, Combo2, Combo3, Combo4}, true);
-    m_model.setText(Label15, "Carbon Film Resistor");
+    m_model.setText(Label15, m_model.translated(Message(
+                                 "Window", TINTORA_TR_NOOP("Window", "Carbon Film Resistor"))));
     setVisible(m_model, {mnuresi, Rescmd, clrcmd}, true);
     setVisible(m_model,
                {Label14, mnurec, Combo5, Combo6, Combo7, Combo8, Combo9, Option1_1, Option2_1,
@@ -510,11 +524,11 @@ Lists listsOnShow(const WindowModel &model)
 void Calculator::onAllTolerances()
 {
     m_model.setValue(mnutol, !m_model.value(mnutol));
-    const auto texts = listTexts(BandKind::Tolerance, listsOnShow(m_model));
+    const auto items = itemsOf(m_model, listTexts(BandKind::Tolerance, listsOnShow(m_model)));
     for (const TypeWiring *type : {&kCarbon, &kMetal}) {
         const Control list = type->selectors.back();
         const int picked = m_model.listIndex(list);
-        m_model.setItems(list, std::vector<std::string>(texts.begin(), texts.end()));
+        m_model.setItems(list, items);
         if (m_model.listIndex(list) == picked || type->type != m_model.typeOnShow())
             continue;
         // A colour the shorter list lacks was on show: its stripe goes

@@ -1,6 +1,7 @@
 #include "spokentext.h"
 
 #include "calculator.h"
+#include "valuetext.h"
 
 #include <algorithm>
 #include <array>
@@ -13,39 +14,61 @@ namespace {
 
 using enum Control;
 
+// A result field, what is said of it with a value (%1, with its unit) and
+// before any calculation, and the label of its unit, or Form1m for the per-
+// cent sign.
 struct FieldWords {
     Control field;
-    const char *heading;
-    Control unit; // the label beside it, or Form1m for the per-cent sign
+    const char *withValue;
+    const char *noResult;
+    Control unit;
 };
 
 constexpr std::array<FieldWords, 4> kFields{{
-    {Text3, "Average value of resistance", Label8},
-    {Text4, "Tolerance plus or minus", Form1m},
-    {Text1, "Minimum value of resistance", Label11},
-    {Text2, "Maximum value of resistance", Label11},
+    {Text3, TINTORA_TR_NOOP("Spoken", "Average value of resistance %1"),
+     TINTORA_TR_NOOP("Spoken", "Average value of resistance, no result yet"), Label8},
+    {Text4, TINTORA_TR_NOOP("Spoken", "Tolerance plus or minus %1"),
+     TINTORA_TR_NOOP("Spoken", "Tolerance plus or minus, no result yet"), Form1m},
+    {Text1, TINTORA_TR_NOOP("Spoken", "Minimum value of resistance %1"),
+     TINTORA_TR_NOOP("Spoken", "Minimum value of resistance, no result yet"), Label11},
+    {Text2, TINTORA_TR_NOOP("Spoken", "Maximum value of resistance %1"),
+     TINTORA_TR_NOOP("Spoken", "Maximum value of resistance, no result yet"), Label11},
 }};
 
 // What a result field shows before the first calculation and after Clear.
 constexpr char kNoResult[] = "0";
 
+Message spoken(const char *text, std::vector<Message> arguments = {})
+{
+    return Message("Spoken", text, std::move(arguments));
+}
+
+Message percentOf(const std::string &number)
+{
+    return Message("Unit", TINTORA_TR_NOOP("Unit", "%1 %"), {Message::plain(number)});
+}
+
 // The unit label as said after a number: the labels "Ohm" and "Ohms" name
 // the unit, speech makes it agree with the number.
-std::string unitAfter(const std::string &number, const std::string &label)
+std::string unitAfter(const WindowModel &model, const std::string &number, const std::string &label)
 {
-    if (label != "Ohm" && label != "Ohms")
+    const std::string one = model.translated(unitLabel(Unit::None));
+    const std::string many = model.translated(unitLabel(Unit::Ohms));
+    if (label != one && label != many)
         return label;
     std::string point = number;
     std::ranges::replace(point, ',', '.');
-    return std::strtod(point.c_str(), nullptr) == 1.0 ? "Ohm" : "Ohms";
+    return std::strtod(point.c_str(), nullptr) == 1.0 ? one : many;
 }
 
-std::string valueWithUnit(const WindowModel &model, Control field, Control unitLabel)
+Message valueWithUnit(const WindowModel &model, Control field, Control unitLabel)
 {
     const std::string number = model.text(field);
     if (unitLabel == Form1m)
-        return number + " %";
-    return number + ' ' + unitAfter(number, model.text(unitLabel));
+        return percentOf(number);
+    return Message(
+        "Unit", TINTORA_TR_NOOP("Unit", "%1 %2"),
+        {Message::plain(number), Message::plain(unitAfter(model, number, model.text(unitLabel)))});
 }
 
 } // namespace
@@ -56,8 +79,8 @@ std::string resultPhrase(const WindowModel &model, Control field)
         if (f.field != field)
             continue;
         if (model.text(field) == kNoResult)
-            return std::string(f.heading) + ", no result yet";
-        return std::string(f.heading) + ' ' + valueWithUnit(model, field, f.unit);
+            return model.translated(spoken(f.noResult));
+        return model.translated(spoken(f.withValue, {valueWithUnit(model, field, f.unit)}));
     }
     return {};
 }
@@ -66,8 +89,11 @@ std::string shownResult(const WindowModel &model, Control field)
 {
     for (const FieldWords &f : kFields)
         if (f.field == field)
-            return model.text(field) + ' ' +
-                   (f.unit == Form1m ? std::string("%") : model.text(f.unit));
+            return model.translated(f.unit == Form1m
+                                        ? percentOf(model.text(field))
+                                        : Message("Unit", TINTORA_TR_NOOP("Unit", "%1 %2"),
+                                                  {Message::plain(model.text(field)),
+                                                   Message::plain(model.text(f.unit))}));
     return {};
 }
 
@@ -75,14 +101,15 @@ std::vector<std::string> summaryLines(const WindowModel &model)
 {
     if (model.text(Text3) == kNoResult)
         return {};
-    std::vector<std::string> lines{resultPhrase(model, Text3) + ", plus or minus " +
-                                   model.text(Text4) + " %, from " + model.text(Text1) + " to " +
-                                   valueWithUnit(model, Text2, Label11) + '.'};
+    std::vector<std::string> lines{model.translated(
+        spoken(TINTORA_TR_NOOP("Spoken", "%1, plus or minus %2 %, from %3 to %4."),
+               {Message::plain(resultPhrase(model, Text3)), Message::plain(model.text(Text4)),
+                Message::plain(model.text(Text1)), valueWithUnit(model, Text2, Label11)}))};
     // The reading note belongs to the results: its lines follow them.
     std::istringstream note(model.text(Label16));
     for (std::string line; std::getline(note, line);)
         if (!line.empty())
-            lines.push_back(spokenLine(line));
+            lines.push_back(spokenLine(line, model.textFunction()));
     return lines;
 }
 
@@ -94,32 +121,54 @@ std::string calculationSummary(const WindowModel &model)
     return summary;
 }
 
-std::string spokenLine(const std::string &line)
+std::string spokenLine(const std::string &line, TextFunction text)
 {
-    static const std::array<std::pair<std::regex, const char *>, 8> kRewrites{{
+    // The English word orders first; a translated line keeps its own, and
+    // only its signs and punctuation are put into words and pauses.
+    static const std::array<std::pair<std::regex, const char *>, 3> kEnglish{{
         {std::regex(R"(\bvalue \((E\d+)\))"), "$1 value"},
         {std::regex(R"(\balso standard \((E\d+)\))"), "also a standard $1 value"},
         {std::regex(R"(\bFrom the other end: )"), "From the other end it reads "},
-        {std::regex("\xC2\xB1"), "plus or minus"},
-        {std::regex(R"(\bppm/K\b)"), "ppm per kelvin"},
+    }};
+    static const std::regex kPlusMinus("\xC2\xB1");
+    static const std::regex kPerKelvin(R"(\bppm/K\b)");
+    static const std::array<std::pair<std::regex, const char *>, 3> kPauses{{
         {std::regex(R"( ?\(([^)]*)\))"), ", $1,"},
         {std::regex(R"( *[:;] *)"), ", "},
         {std::regex(R"(,+ *([.,]))"), "$1"},
     }};
-    std::string spoken = line;
-    for (const auto &[pattern, replacement] : kRewrites)
-        spoken = std::regex_replace(spoken, pattern, replacement);
-    return spoken;
+    std::string said = line;
+    for (const auto &[pattern, replacement] : kEnglish)
+        said = std::regex_replace(said, pattern, replacement);
+    // Words, not regex formats: a translation may hold a "$".
+    const auto words = [&](const std::regex &pattern, const char *source) {
+        const std::string spokenWords = text(Message("Spoken", source));
+        std::string out;
+        auto last = said.cbegin();
+        for (std::sregex_iterator m(said.begin(), said.end(), pattern), end; m != end; ++m) {
+            out.append(last, (*m)[0].first).append(spokenWords);
+            last = (*m)[0].second;
+        }
+        said = out.append(last, said.cend());
+    };
+    words(kPlusMinus, TINTORA_TR_NOOP("Spoken", "plus or minus"));
+    words(kPerKelvin, TINTORA_TR_NOOP("Spoken", "ppm per kelvin"));
+    for (const auto &[pattern, replacement] : kPauses)
+        said = std::regex_replace(said, pattern, replacement);
+    return said;
 }
 
 std::string resistanceRefusal(const WindowModel &model, std::optional<Control> focused)
 {
     const auto lists = bandListsOnShow(model);
     if (!std::ranges::all_of(lists, [&model](Control c) { return showsPickedColour(model, c); }))
-        return "Resistance needs a colour chosen from the list for every band.";
+        return model.translated(spoken(TINTORA_TR_NOOP(
+            "Spoken", "Resistance needs a colour chosen from the list for every band.")));
     if (focused && std::ranges::find(lists, *focused) != lists.end())
-        return "Resistance is offered again once the focus leaves this band list.";
-    return "Resistance is offered again once the focus comes to a band list.";
+        return model.translated(spoken(TINTORA_TR_NOOP(
+            "Spoken", "Resistance is offered again once the focus leaves this band list.")));
+    return model.translated(spoken(TINTORA_TR_NOOP(
+        "Spoken", "Resistance is offered again once the focus comes to a band list.")));
 }
 
 } // namespace tintora

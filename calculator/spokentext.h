@@ -35,8 +35,9 @@ std::string calculationSummary(const WindowModel &model);
 // A line written for the eye, as speech should say it: "Standard value
 // (E24)." becomes "Standard E24 value.", "From the other end: 2.1 KOhm
 // ± 2 %" becomes "From the other end it reads 2.1 KOhm plus or minus 2 %";
-// other brackets, colons and semicolons become pauses.
-std::string spokenLine(const std::string &line);
+// other brackets, colons and semicolons become pauses. The words that
+// replace "±" and "ppm/K" are written by the text function.
+std::string spokenLine(const std::string &line, TextFunction text = englishText);
 
 // Why the Resistance command of the type on show does not compute now, in
 // one short sentence true for where the focus is (a band list of the type

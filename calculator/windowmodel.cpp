@@ -8,29 +8,31 @@ namespace {
 
 struct InitialText {
     Control control;
+    const char *context;
     const char *text;
 };
 
-// What the controls show when the window is created, before Load runs.
+// What the controls show when the window is created, before Load runs;
+// numbers have no context.
 constexpr std::array<InitialText, 18> kInitialTexts{{
-    {Control::Combo1, "Select First Band"},
-    {Control::Combo2, "Select Second Band"},
-    {Control::Combo3, "Select Third Band"},
-    {Control::Combo4, "Select Fourth Band"},
-    {Control::Combo8, "Select First Band"},
-    {Control::Combo9, "Select Second Band"},
-    {Control::Combo5, "Select Third Band"},
-    {Control::Combo6, "Select Fourth Band"},
-    {Control::Combo7, "Select Fifth Band"},
-    {Control::Text1, "0"},
-    {Control::Text2, "0"},
-    {Control::Text3, "0"},
-    {Control::Text4, "0"},
-    {Control::Label8, "Ohms"},
-    {Control::Label11, "Ohms"},
-    {Control::Label13, "Fifth Band"},
-    {Control::Label15, "Carbon Film Resistor"},
-    {Control::Frame1, " Select Band "},
+    {Control::Combo1, "BandList", TINTORA_TR_NOOP("BandList", "Select First Band")},
+    {Control::Combo2, "BandList", TINTORA_TR_NOOP("BandList", "Select Second Band")},
+    {Control::Combo3, "BandList", TINTORA_TR_NOOP("BandList", "Select Third Band")},
+    {Control::Combo4, "BandList", TINTORA_TR_NOOP("BandList", "Select Fourth Band")},
+    {Control::Combo8, "BandList", TINTORA_TR_NOOP("BandList", "Select First Band")},
+    {Control::Combo9, "BandList", TINTORA_TR_NOOP("BandList", "Select Second Band")},
+    {Control::Combo5, "BandList", TINTORA_TR_NOOP("BandList", "Select Third Band")},
+    {Control::Combo6, "BandList", TINTORA_TR_NOOP("BandList", "Select Fourth Band")},
+    {Control::Combo7, "BandList", TINTORA_TR_NOOP("BandList", "Select Fifth Band")},
+    {Control::Text1, nullptr, "0"},
+    {Control::Text2, nullptr, "0"},
+    {Control::Text3, nullptr, "0"},
+    {Control::Text4, nullptr, "0"},
+    {Control::Label8, "Unit", TINTORA_TR_NOOP("Unit", "Ohms")},
+    {Control::Label11, "Unit", TINTORA_TR_NOOP("Unit", "Ohms")},
+    {Control::Label13, "Window", TINTORA_TR_NOOP("Window", "Fifth Band")},
+    {Control::Label15, "Window", TINTORA_TR_NOOP("Window", "Carbon Film Resistor")},
+    {Control::Frame1, "Window", TINTORA_TR_NOOP("Window", " Select Band ")},
 }};
 
 // The focus order the window is laid out with.
@@ -80,10 +82,10 @@ bool isSelector(Control c)
     return c >= Control::Combo1 && c <= Control::Combo9;
 }
 
-WindowModel::WindowModel()
+WindowModel::WindowModel(TextFunction text) : m_text(text)
 {
-    for (const auto &[control, text] : kInitialTexts)
-        state(control).text = text;
+    for (const auto &[control, context, source] : kInitialTexts)
+        state(control).text = context ? m_text(Message(context, source)) : source;
     state(Control::Frame1).height = 5050;
     state(Control::mnupop).visible = false;
     m_tabOrder.assign(kInitialTabOrder.begin(), kInitialTabOrder.end());

@@ -9,6 +9,7 @@
 
 #include "bandcode.h"
 #include "bandtables.h"
+#include "translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -121,7 +122,13 @@ public:
     using EventHandler = std::function<void(Control, Event, const EventArgs &)>;
     using Observer = std::function<void(Control, Property)>;
 
-    WindowModel();
+    // The texts the calculator puts on the controls are written by this
+    // function: in English by default, in the user's language by the window.
+    explicit WindowModel(TextFunction text = englishText);
+
+    // A message as the controls show it.
+    std::string translated(const Message &message) const { return m_text(message); }
+    TextFunction textFunction() const { return m_text; }
 
     const ControlState &control(Control c) const { return m_controls[index(c)]; }
 
@@ -178,6 +185,7 @@ private:
     ControlState &state(Control c) { return m_controls[index(c)]; }
     void notify(Control c, Property p);
 
+    TextFunction m_text;
     std::array<ControlState, kControlCount> m_controls;
     std::vector<Control> m_tabOrder;
     ResistorType m_typeOnShow = ResistorType::CarbonFilm;

@@ -6,6 +6,7 @@
 #include "lookalikes.h"
 #include "resistance.h"
 #include "resultwords.h"
+#include "translatedtext.h"
 #include "valuereader.h"
 
 #include <QCommandLineParser>
@@ -199,11 +200,11 @@ QString ambiguity(const QString &option, const QString &typed, const std::vector
     return CommandLine::tr("%1: %2 may be %3").arg(option, quoted(typed), choices(names));
 }
 
-QString lines(const std::vector<std::string> &texts)
+QString lines(const std::vector<Message> &texts)
 {
     QString joined;
-    for (const std::string &text : texts)
-        joined += fromUtf8(text) + u'\n';
+    for (const Message &text : texts)
+        joined += translatedText(text) + u'\n';
     return joined;
 }
 
@@ -285,8 +286,9 @@ int printValue(const QString &value, const QString &percent)
     const ValueReading reading = readValue(value.toStdString(), separator);
     if (!reading.ohms)
         //: %1 the option, %2 the value as it was typed, %3 why it cannot be read.
-        return refuse(CommandLine::tr("%1 %2: %3")
-                          .arg(QStringLiteral("--value"), quoted(value), fromUtf8(reading.reason)));
+        return refuse(
+            CommandLine::tr("%1 %2: %3")
+                .arg(QStringLiteral("--value"), quoted(value), translatedText(reading.reason)));
 
     print(stdout, lines(valueReport(*reading.ohms, *tolerance, separator)));
     return 0;

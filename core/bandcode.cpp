@@ -32,9 +32,11 @@ std::optional<std::vector<double>> bandValues(ResistorType type, std::span<const
 
 } // namespace
 
-std::string_view typeName(ResistorType type)
+Message typeName(ResistorType type)
 {
-    return type == ResistorType::CarbonFilm ? "carbon film" : "metal film";
+    return Message("Window", type == ResistorType::CarbonFilm
+                                 ? TINTORA_TR_NOOP("Window", "carbon film")
+                                 : TINTORA_TR_NOOP("Window", "metal film"));
 }
 
 ResistorType otherType(ResistorType type)

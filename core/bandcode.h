@@ -10,6 +10,7 @@
 #include "bandtables.h"
 #include "colourcode.h"
 #include "decimalvalue.h"
+#include "translatable.h"
 
 #include <optional>
 #include <span>
@@ -21,7 +22,7 @@ namespace tintora {
 enum class ResistorType { CarbonFilm, MetalFilm };
 
 // "carbon film" or "metal film", as a sentence names the type.
-std::string_view typeName(ResistorType type);
+Message typeName(ResistorType type);
 
 ResistorType otherType(ResistorType type);
 

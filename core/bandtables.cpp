@@ -180,17 +180,26 @@ std::string_view ownPlaceholder(BandPosition position)
 {
     switch (position) {
     case BandPosition::First:
-        return "Select First Band";
+        return TINTORA_TR_NOOP("BandList", "Select First Band");
     case BandPosition::Second:
-        return "Select Second Band";
+        return TINTORA_TR_NOOP("BandList", "Select Second Band");
     case BandPosition::Third:
-        return "Select Third Band";
+        return TINTORA_TR_NOOP("BandList", "Select Third Band");
     case BandPosition::Fourth:
-        return "Select Fourth Band";
+        return TINTORA_TR_NOOP("BandList", "Select Fourth Band");
     case BandPosition::Fifth:
-        return "Select Fifth Band";
+        return TINTORA_TR_NOOP("BandList", "Select Fifth Band");
     }
     return {};
+}
+
+Message listTextMessage(std::string_view text)
+{
+    for (BandPosition p : {BandPosition::First, BandPosition::Second, BandPosition::Third,
+                           BandPosition::Fourth, BandPosition::Fifth})
+        if (isPlaceholder(p, text))
+            return Message("BandList", text);
+    return Message("Colour", text);
 }
 
 bool isPlaceholder(BandPosition position, std::string_view text)

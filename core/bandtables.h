@@ -6,6 +6,8 @@
 // (colourcode.h), which gives its text and value. Constant data; nothing
 // here changes at run time.
 
+#include "translatable.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -39,7 +41,7 @@ struct BandEntry {
     Rgb colour;
 };
 
-inline constexpr std::string_view kSelectBand = "Select Band";
+inline constexpr std::string_view kSelectBand = TINTORA_TR_NOOP("BandList", "Select Band");
 
 // The lists as the window shows them at start, or with every tolerance
 // colour the window offers on request: Brown, Green, Blue, Violet and Grey
@@ -69,6 +71,10 @@ std::optional<std::string_view> colourText(BandKind kind, Rgb colour);
 
 // The text a selector of this band position shows before it is first set.
 std::string_view ownPlaceholder(BandPosition position);
+
+// A list text or placeholder of these lists (English, as listTexts and
+// ownPlaceholder give it) as the message to translate.
+Message listTextMessage(std::string_view text);
 
 // True for "Select Band" and for the position's own placeholder, compared
 // exactly.

@@ -16,20 +16,22 @@ using C = Colour;
 // temperature coefficient with its letter (see the header for the sources
 // and where they disagree).
 constexpr std::array<ColourMeaning, 14> kTable{{
-    {C::Pink, "Pink", std::nullopt, -3, std::nullopt, 0, std::nullopt, 0},
-    {C::Silver, "Silver", std::nullopt, -2, 0.1, 'K', std::nullopt, 0},
-    {C::Gold, "Gold", std::nullopt, -1, 0.05, 'J', std::nullopt, 0},
-    {C::Black, "Black", 0, 0, std::nullopt, 0, 250, 'U'},
-    {C::Brown, "Brown", 1, 1, 0.01, 'F', 100, 'S'},
-    {C::Red, "Red", 2, 2, 0.02, 'G', 50, 'R'},
-    {C::Orange, "Orange", 3, 3, 0.0005, 'W', 15, 'P'},
-    {C::Yellow, "Yellow", 4, 4, 0.0002, 'P', 25, 'Q'},
-    {C::Green, "Green", 5, 5, 0.005, 'D', 20, 'Z'},
-    {C::Blue, "Blue", 6, 6, 0.0025, 'C', 10, 'Z'},
-    {C::Violet, "Violet", 7, 7, 0.001, 'B', 5, 'M'},
-    {C::Grey, "Grey", 8, 8, 0.0001, 'L', 1, 'K'},
-    {C::White, "White", 9, 9, std::nullopt, 0, std::nullopt, 0},
-    {C::NoColour, "No Color", std::nullopt, std::nullopt, 0.2, 'M', std::nullopt, 0},
+    {C::Pink, TINTORA_TR_NOOP("Colour", "Pink"), std::nullopt, -3, std::nullopt, 0, std::nullopt,
+     0},
+    {C::Silver, TINTORA_TR_NOOP("Colour", "Silver"), std::nullopt, -2, 0.1, 'K', std::nullopt, 0},
+    {C::Gold, TINTORA_TR_NOOP("Colour", "Gold"), std::nullopt, -1, 0.05, 'J', std::nullopt, 0},
+    {C::Black, TINTORA_TR_NOOP("Colour", "Black"), 0, 0, std::nullopt, 0, 250, 'U'},
+    {C::Brown, TINTORA_TR_NOOP("Colour", "Brown"), 1, 1, 0.01, 'F', 100, 'S'},
+    {C::Red, TINTORA_TR_NOOP("Colour", "Red"), 2, 2, 0.02, 'G', 50, 'R'},
+    {C::Orange, TINTORA_TR_NOOP("Colour", "Orange"), 3, 3, 0.0005, 'W', 15, 'P'},
+    {C::Yellow, TINTORA_TR_NOOP("Colour", "Yellow"), 4, 4, 0.0002, 'P', 25, 'Q'},
+    {C::Green, TINTORA_TR_NOOP("Colour", "Green"), 5, 5, 0.005, 'D', 20, 'Z'},
+    {C::Blue, TINTORA_TR_NOOP("Colour", "Blue"), 6, 6, 0.0025, 'C', 10, 'Z'},
+    {C::Violet, TINTORA_TR_NOOP("Colour", "Violet"), 7, 7, 0.001, 'B', 5, 'M'},
+    {C::Grey, TINTORA_TR_NOOP("Colour", "Grey"), 8, 8, 0.0001, 'L', 1, 'K'},
+    {C::White, TINTORA_TR_NOOP("Colour", "White"), 9, 9, std::nullopt, 0, std::nullopt, 0},
+    {C::NoColour, TINTORA_TR_NOOP("Colour", "No Color"), std::nullopt, std::nullopt, 0.2, 'M',
+     std::nullopt, 0},
 }};
 
 constexpr bool inEnumerationOrder()
@@ -172,13 +174,6 @@ int digitCount(int bandCount)
     return static_cast<int>(std::ranges::count(bandRoles(bandCount), BandRole::Digit));
 }
 
-std::string_view bandOrdinal(std::size_t band)
-{
-    constexpr std::array<std::string_view, kMostBands> ordinals{"first",  "second", "third",
-                                                                "fourth", "fifth",  "sixth"};
-    return band < ordinals.size() ? ordinals[band] : std::string_view();
-}
-
 bool fitsRole(Colour colour, BandRole role)
 {
     const ColourMeaning &m = meaning(colour);
@@ -264,15 +259,24 @@ std::optional<std::vector<Colour>> encodeValue(DecimalValue ohms, int bandCount,
     return bands;
 }
 
+Message nameOf(Colour colour)
+{
+    return Message("Colour", meaning(colour).name);
+}
+
+Message colourList(std::span<const Colour> bands)
+{
+    if (bands.empty())
+        return {};
+    Message list = nameOf(bands.back());
+    for (auto c = bands.rbegin() + 1; c != bands.rend(); ++c)
+        list = Message("Colour", TINTORA_TR_NOOP("Colour", "%1, %2"), {nameOf(*c), list});
+    return list;
+}
+
 std::string colourNames(std::span<const Colour> bands)
 {
-    std::string names;
-    for (Colour c : bands) {
-        if (!names.empty())
-            names += ", ";
-        names += meaning(c).name;
-    }
-    return names;
+    return colourList(bands).english();
 }
 
 } // namespace tintora

@@ -18,6 +18,7 @@
 // the 2016 edition's values throughout.
 
 #include "decimalvalue.h"
+#include "translatable.h"
 
 #include <optional>
 #include <span>
@@ -46,11 +47,11 @@ enum class Colour {
 
 struct ColourMeaning {
     Colour colour;
-    std::string_view name;                     // as the lists write it: "Grey", "No Color"
-    std::optional<int> digit;                  // 0 to 9
-    std::optional<int> multiplierPower;        // the multiplier is 10 to this power, -3 to 9
-    std::optional<double> tolerance;           // a fraction: 0.01 for 1 %
-    char toleranceLetter = 0;                  // the letter code of the tolerance, 0 for none
+    std::string_view name;              // in English, as the lists write it: "Grey", "No Color"
+    std::optional<int> digit;           // 0 to 9
+    std::optional<int> multiplierPower; // the multiplier is 10 to this power, -3 to 9
+    std::optional<double> tolerance;    // a fraction: 0.01 for 1 %
+    char toleranceLetter = 0;           // the letter code of the tolerance, 0 for none
     std::optional<int> temperatureCoefficient; // ppm/K
     char temperatureLetter = 0;
 };
@@ -95,9 +96,6 @@ std::span<const BandRole> bandRoles(int bandCount);
 
 int digitCount(int bandCount);
 
-// A band's place as a sentence names it: "first" for 0 to "sixth" for 5.
-std::string_view bandOrdinal(std::size_t band);
-
 // True when the colour has a meaning in that role. No Color is a
 // tolerance, of 20 %, only in a tolerance band of its own.
 bool fitsRole(Colour colour, BandRole role);
@@ -128,7 +126,13 @@ std::optional<std::vector<Colour>> encodeValue(DecimalValue ohms, int bandCount,
                                                Colour tolerance = Colour::NoColour,
                                                Colour temperature = Colour::Black);
 
-// The band names joined by ", ".
+// The colour's name as the lists write it, to be translated.
+Message nameOf(Colour colour);
+
+// The band names joined by ", ", each a colour name.
+Message colourList(std::span<const Colour> bands);
+
+// The same in English, for test and log output.
 std::string colourNames(std::span<const Colour> bands);
 
 } // namespace tintora

@@ -106,19 +106,19 @@ double pow7(double x)
 
 } // namespace
 
-std::string_view viewingName(Viewing viewing)
+Message viewingName(Viewing viewing)
 {
     switch (viewing) {
     case Viewing::Daylight:
-        return "daylight";
+        return Message("LookAlikes", TINTORA_TR_NOOP("LookAlikes", "daylight"));
     case Viewing::Protanopia:
-        return "protanopia";
+        return Message("LookAlikes", TINTORA_TR_NOOP("LookAlikes", "protanopia"));
     case Viewing::Deuteranopia:
-        return "deuteranopia";
+        return Message("LookAlikes", TINTORA_TR_NOOP("LookAlikes", "deuteranopia"));
     case Viewing::Tritanopia:
-        return "tritanopia";
+        return Message("LookAlikes", TINTORA_TR_NOOP("LookAlikes", "tritanopia"));
     case Viewing::WarmLight:
-        return "warm light";
+        return Message("LookAlikes", TINTORA_TR_NOOP("LookAlikes", "warm light"));
     }
     return {};
 }

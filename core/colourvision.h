@@ -20,6 +20,7 @@
 //   and Application 30(1), 2005.
 
 #include "bandtables.h"
+#include "translatable.h"
 
 #include <array>
 #include <string_view>
@@ -41,7 +42,7 @@ inline constexpr std::array<Viewing, 4> kDifferentViewings{
     Viewing::Protanopia, Viewing::Deuteranopia, Viewing::Tritanopia, Viewing::WarmLight};
 
 // "protanopia", "deuteranopia", "tritanopia", "warm light" or "daylight".
-std::string_view viewingName(Viewing viewing);
+Message viewingName(Viewing viewing);
 
 // The colour this sRGB colour is seen as.
 Lab seenAs(Rgb colour, Viewing viewing);

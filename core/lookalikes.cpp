@@ -117,29 +117,42 @@ std::span<const LookAlike> lookAlikes(std::string_view colour)
     return found->second;
 }
 
-std::optional<std::vector<std::string>> lookAlikeReport(std::string_view colour,
-                                                        std::string_view decimalSeparator)
+std::optional<std::vector<Message>> lookAlikeReport(std::string_view colour,
+                                                    std::string_view decimalSeparator)
 {
     const auto colours = bandColours();
     if (std::find(colours.begin(), colours.end(), colour) == colours.end())
         return std::nullopt;
-    const std::string name(colour);
-    const std::string threshold = shortText(kLookAlikeThreshold, decimalSeparator);
+    const Message name("Colour", colour);
+    const Message threshold = Message::plain(shortText(kLookAlikeThreshold, decimalSeparator));
     const auto alikes = lookAlikes(colour);
     if (alikes.empty())
-        return std::vector<std::string>{
-            name + " has no look-alike: no stripe of another colour comes within CIEDE2000 " +
-            threshold + " of its own in any viewing."};
-    std::vector<std::string> lines{"Look-alikes of " + name +
-                                   ", by CIEDE2000 between their closest stripes, under " +
-                                   threshold + ":"};
+        return std::vector<Message>{
+            Message("LookAlikes",
+                    TINTORA_TR_NOOP("LookAlikes", "%1 has no look-alike: no stripe of another "
+                                                  "colour comes within CIEDE2000 %2 of its own "
+                                                  "in any viewing."),
+                    {name, threshold})};
+    std::vector<Message> lines{Message(
+        "LookAlikes",
+        TINTORA_TR_NOOP("LookAlikes",
+                        "Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:"),
+        {name, threshold})};
     for (const LookAlike &alike : alikes) {
-        std::string line = std::string(alike.colour) + ":";
-        for (const Likeness &l : alike.viewings)
-            line += (&l == &alike.viewings.front() ? " " : ", ") +
-                    std::string(viewingName(l.viewing)) + " " +
-                    difference(l.difference, decimalSeparator);
-        lines.push_back(std::move(line));
+        // "deuteranopia 0.9, tritanopia 6.5", the closest first.
+        Message viewings;
+        for (auto l = alike.viewings.rbegin(); l != alike.viewings.rend(); ++l) {
+            Message one("LookAlikes", TINTORA_TR_NOOP("LookAlikes", "%1 %2"),
+                        {viewingName(l->viewing),
+                         Message::plain(difference(l->difference, decimalSeparator))});
+            viewings = viewings.empty()
+                           ? std::move(one)
+                           : Message("LookAlikes", TINTORA_TR_NOOP("LookAlikes", "%1, %2"),
+                                     {std::move(one), std::move(viewings)});
+        }
+        lines.emplace_back(
+            "LookAlikes", TINTORA_TR_NOOP("LookAlikes", "%1: %2"),
+            std::vector<Message>{Message("Colour", alike.colour), std::move(viewings)});
     }
     return lines;
 }

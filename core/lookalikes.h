@@ -61,7 +61,7 @@ std::span<const LookAlike> lookAlikes(std::string_view colour);
 //   "Orange: deuteranopia 0.9, tritanopia 6.5, warm light 8.4, protanopia 8.9"
 // or the one line "Black has no look-alike: ...". Nothing for a text that
 // is not a band colour.
-std::optional<std::vector<std::string>> lookAlikeReport(std::string_view colour,
-                                                        std::string_view decimalSeparator);
+std::optional<std::vector<Message>> lookAlikeReport(std::string_view colour,
+                                                    std::string_view decimalSeparator);
 
 } // namespace tintora

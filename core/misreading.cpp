@@ -6,6 +6,7 @@
 #include "valuetext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tintora {
@@ -86,27 +87,41 @@ std::vector<Misreading> standardMisreadings(std::span<const Colour> bands)
     return all;
 }
 
-std::string misreadingLine(std::span<const Colour> bands, std::string_view decimalSeparator)
+Message misreadingLine(std::span<const Colour> bands, std::string_view decimalSeparator)
 {
     const auto reading = readCode(bands);
     if (!reading)
         return {};
     const auto misreadings = standardMisreadings(bands);
-    if (misreadings.empty())
-        return "Misread colour? No similar colour gives a standard value.";
+    // Each misreading in a sentence of its own for the band's place, whose
+    // word may agree with the band in other languages.
+    constexpr std::array<const char *, kMostBands> kWithBand{
+        TINTORA_TR_NOOP("ReadingNote", "%1 with first band %2"),
+        TINTORA_TR_NOOP("ReadingNote", "%1 with second band %2"),
+        TINTORA_TR_NOOP("ReadingNote", "%1 with third band %2"),
+        TINTORA_TR_NOOP("ReadingNote", "%1 with fourth band %2"),
+        TINTORA_TR_NOOP("ReadingNote", "%1 with fifth band %2"),
+        TINTORA_TR_NOOP("ReadingNote", "%1 with sixth band %2"),
+    };
+    constexpr std::array<const char *, kMostMisreadings + 1> kLines{
+        TINTORA_TR_NOOP("ReadingNote", "Misread colour? No similar colour gives a standard value."),
+        TINTORA_TR_NOOP("ReadingNote", "Misread colour? Also standard is %1."),
+        TINTORA_TR_NOOP("ReadingNote", "Misread colour? Also standard are %1 and %2."),
+        TINTORA_TR_NOOP("ReadingNote", "Misread colour? Also standard are %1, %2 and %3."),
+    };
     const std::size_t shown = std::min(misreadings.size(), kMostMisreadings);
-    std::string line =
-        shown == 1 ? "Misread colour? Also standard is " : "Misread colour? Also standard are ";
+    std::vector<Message> items;
     for (std::size_t i = 0; i < shown; ++i) {
         const Misreading &m = misreadings[i];
-        line += i == 0 ? "" : i + 1 == shown ? " and " : ", ";
-        line += ohmsText(toDouble(m.reading.ohms), decimalSeparator);
-        if (m.reading.tolerance != reading->tolerance)
-            line += " \xC2\xB1 " + *toleranceText(m.reading.tolerance, decimalSeparator) + " %";
-        line += " with " + std::string(bandOrdinal(m.band)) + " band " +
-                std::string(meaning(m.colour).name);
+        const double ohms = toDouble(m.reading.ohms);
+        items.emplace_back(
+            "ReadingNote", kWithBand[m.band],
+            std::vector<Message>{m.reading.tolerance != reading->tolerance
+                                     ? ohmsText(ohms, m.reading.tolerance, decimalSeparator)
+                                     : ohmsText(ohms, decimalSeparator),
+                                 nameOf(m.colour)});
     }
-    return line + ".";
+    return Message("ReadingNote", kLines[shown], std::move(items));
 }
 
 } // namespace tintora

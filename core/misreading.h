@@ -8,6 +8,7 @@
 // standard value is unlikely.
 
 #include "colourcode.h"
+#include "translatable.h"
 
 #include <span>
 #include <string>
@@ -40,6 +41,6 @@ std::vector<Misreading> standardMisreadings(std::span<const Colour> bands);
 // differs ("75 Ohms ± 0.5 % with fourth band Green"), or, with none,
 // "Misread colour? No similar colour gives a standard value." Empty for a
 // code that is no code.
-std::string misreadingLine(std::span<const Colour> bands, std::string_view decimalSeparator);
+Message misreadingLine(std::span<const Colour> bands, std::string_view decimalSeparator);
 
 } // namespace tintora

@@ -6,124 +6,166 @@
 #include "resistance.h"
 #include "valuetext.h"
 
+#include <array>
+
 namespace tintora {
 namespace {
 
-constexpr std::string_view kPlusMinus = "\xC2\xB1";
-
-std::string seriesNames(std::span<const ESeries> series)
+Message series(ESeries s)
 {
-    std::string names;
-    for (ESeries s : series)
-        names += (names.empty() ? "" : " or ") + std::string(seriesName(s));
+    return Message::plain(std::string(seriesName(s)));
+}
+
+// "E48 or E24".
+Message seriesNames(std::span<const ESeries> list)
+{
+    Message names = series(list.back());
+    for (auto s = list.rbegin() + 1; s != list.rend(); ++s)
+        names =
+            Message("ReadingNote", TINTORA_TR_NOOP("ReadingNote", "%1 or %2"), {series(*s), names});
     return names;
 }
 
 // Two values, each in its own unit, the first without its unit when both
 // share one: "4.7 and 5.1 KOhm", "910 Ohms and 1 KOhm".
-std::string valuePair(double first, double second, std::string_view separator)
+Message valuePair(double first, double second, std::string_view separator)
 {
     const Unit unit = naturalUnit(first);
-    if (unit == naturalUnit(second))
-        return shortText(first / unitDivisor(unit), separator) + " and " +
-               ohmsText(second, separator);
-    return ohmsText(first, separator) + " and " + ohmsText(second, separator);
+    Message firstText = unit == naturalUnit(second)
+                            ? Message::plain(shortText(first / unitDivisor(unit), separator))
+                            : ohmsText(first, separator);
+    return Message("ReadingNote", TINTORA_TR_NOOP("ReadingNote", "%1 and %2"),
+                   {std::move(firstText), ohmsText(second, separator)});
 }
 
 // With no tolerance, every series.
-std::string standardLine(double ohms, std::optional<double> tolerance, std::string_view separator)
+Message standardLine(double ohms, std::optional<double> tolerance, std::string_view separator)
 {
     if (ohms == 0)
-        return "Zero ohms: a link, not an E series value.";
-    std::span<const ESeries> series = allSeries();
+        return Message("ReadingNote",
+                       TINTORA_TR_NOOP("ReadingNote", "Zero ohms: a link, not an E series value."));
+    std::span<const ESeries> list = allSeries();
     if (tolerance && !standardSeries(*tolerance).empty())
-        series = standardSeries(*tolerance);
-    for (ESeries s : series)
+        list = standardSeries(*tolerance);
+    for (ESeries s : list)
         if (inSeries(ohms, s))
-            return "Standard value (" + std::string(seriesName(s)) + ").";
-    const std::string names =
-        series.size() == allSeries().size() ? "E series" : seriesNames(series);
-    const Neighbours nearest = *nearestValues(ohms, series);
-    return "Not an " + names + " value: nearest " +
-           valuePair(nearest.below, nearest.above, separator) + ".";
+            return Message("ReadingNote", TINTORA_TR_NOOP("ReadingNote", "Standard value (%1)."),
+                           {series(s)});
+    const Neighbours nearest = *nearestValues(ohms, list);
+    Message pair = valuePair(nearest.below, nearest.above, separator);
+    if (list.size() == allSeries().size())
+        return Message("ReadingNote",
+                       TINTORA_TR_NOOP("ReadingNote", "Not an E series value: nearest %1."),
+                       {std::move(pair)});
+    return Message("ReadingNote", TINTORA_TR_NOOP("ReadingNote", "Not an %1 value: nearest %2."),
+                   {seriesNames(list), std::move(pair)});
 }
 
-// How to tell the ends apart by the look of the bands. Short: under the
-// drawing the whole line has two lines' room.
-std::string_view endHint(std::size_t bandCount)
-{
-    switch (bandCount) {
-    case 3:
-        return "see which band is nearer its end, or measure.";
-    case 6:
-        return "see which band sits apart (the wider one is the temperature coefficient), or "
-               "measure.";
-    default:
-        return "see which band sits apart, or measure.";
-    }
-}
+// How the other end's reading stands: of no series, of its tolerance's own
+// series, or of another series that makes it standard.
+enum class Standing { None, Own, Other };
 
-std::string readingText(const CodeReading &reading, std::string_view separator)
-{
-    std::string text = ohmsText(toDouble(reading.ohms), separator) + " " + std::string(kPlusMinus) +
-                       " " + *toleranceText(reading.tolerance, separator) + " %";
-    if (reading.temperatureCoefficient)
-        text += ", " + std::to_string(*reading.temperatureCoefficient) + " ppm/K";
-    return text;
-}
+// The lines of a reading from the other end, the verdict, its standing and
+// (for two standard readings) how to tell the ends apart by the look of the
+// bands, short: under the drawing the whole line has two lines' room. The
+// reading is %1; for Own the series is %2, for Other the series is %2 and
+// the tolerance's own series %3.
+struct OtherEndTemplate {
+    OtherEnd verdict;
+    Standing standing;
+    std::size_t bandCount; // 0 for any
+    const char *text;
+};
 
-// What the other end's reading is: "a standard value (E96)", "an E24 value
-// but not E96", "not a standard value".
-std::string standingText(const OtherEndVerdict &v, std::string_view ownWords)
-{
-    if (!v.series)
-        return "not a standard value";
-    if (v.ownSeries)
-        return std::string(ownWords) + " (" + std::string(seriesName(*v.series)) + ")";
-    const std::string own(seriesName(*toleranceSeries(v.reading.tolerance)));
-    return std::string(seriesName(*v.series)) + " but not " + own;
-}
+constexpr std::array<OtherEndTemplate, 11> kOtherEndTemplates{{
+    {OtherEnd::ThisEndLikelier, Standing::None, 0,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, not a standard value: the reading "
+                                    "above is likelier.")},
+    {OtherEnd::ThisEndLikelier, Standing::Other, 0,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, %2 but not %3: the reading above is "
+                                    "likelier.")},
+    {OtherEnd::OtherEndLikelier, Standing::Own, 0,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, a standard value (%2): likelier "
+                                    "than the reading above.")},
+    {OtherEnd::OtherEndLikelier, Standing::Other, 0,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, %2 but not %3: likelier than the "
+                                    "reading above.")},
+    {OtherEnd::BothStandard, Standing::Own, 3,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, also standard (%2): see which band "
+                                    "is nearer its end, or measure.")},
+    {OtherEnd::BothStandard, Standing::Own, 6,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, also standard (%2): see which band "
+                                    "sits apart (the wider one is the temperature coefficient), "
+                                    "or measure.")},
+    {OtherEnd::BothStandard, Standing::Own, 0,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, also standard (%2): see which band "
+                                    "sits apart, or measure.")},
+    {OtherEnd::BothStandard, Standing::Other, 3,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, also %2 but not %3: see which band "
+                                    "is nearer its end, or measure.")},
+    {OtherEnd::BothStandard, Standing::Other, 6,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, also %2 but not %3: see which band "
+                                    "sits apart (the wider one is the temperature coefficient), "
+                                    "or measure.")},
+    {OtherEnd::BothStandard, Standing::Other, 0,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, also %2 but not %3: see which band "
+                                    "sits apart, or measure.")},
+    {OtherEnd::NeitherStandard, Standing::None, 0,
+     TINTORA_TR_NOOP("ReadingNote", "From the other end: %1, not standard either: measure to "
+                                    "tell.")},
+}};
 
-std::string otherEndLine(std::span<const Colour> bands, std::string_view separator)
+Message otherEndLine(std::span<const Colour> bands, std::string_view separator)
 {
     const OtherEndVerdict v = otherEndVerdict(bands);
-    const std::string line = "From the other end: " + readingText(v.reading, separator);
-    switch (v.verdict) {
-    case OtherEnd::Unreadable:
-        return "Cannot be read from the other end.";
-    case OtherEnd::Same:
-        return "Reads the same from the other end.";
-    case OtherEnd::ThisEndLikelier:
-        return line + ", " + standingText(v, "a standard value") +
-               ": the reading above is likelier.";
-    case OtherEnd::OtherEndLikelier:
-        return line + ", " + standingText(v, "a standard value") +
-               ": likelier than the reading above.";
-    case OtherEnd::BothStandard:
-        return line + ", also " + standingText(v, "standard") + ": " +
-               std::string(endHint(bands.size()));
-    case OtherEnd::NeitherStandard:
-        return line + ", not standard either: measure to tell.";
-    }
-    return {};
+    if (v.verdict == OtherEnd::Unreadable)
+        return Message("ReadingNote",
+                       TINTORA_TR_NOOP("ReadingNote", "Cannot be read from the other end."));
+    if (v.verdict == OtherEnd::Same)
+        return Message("ReadingNote",
+                       TINTORA_TR_NOOP("ReadingNote", "Reads the same from the other end."));
+    const Standing standing = !v.series     ? Standing::None
+                              : v.ownSeries ? Standing::Own
+                                            : Standing::Other;
+    std::vector<Message> arguments{readingText(v.reading, separator)};
+    if (v.series)
+        arguments.push_back(series(*v.series));
+    if (standing == Standing::Other)
+        arguments.push_back(series(*toleranceSeries(v.reading.tolerance)));
+    for (const OtherEndTemplate &t : kOtherEndTemplates)
+        if (t.verdict == v.verdict && t.standing == standing &&
+            (t.bandCount == 0 || t.bandCount == bands.size()))
+            return Message("ReadingNote", t.text, std::move(arguments));
+    return {}; // a verdict no standing gives (see otherEndVerdict)
 }
 
 } // namespace
 
-std::vector<std::string> ReadingNote::lines() const
+Message readingText(const CodeReading &reading, std::string_view decimalSeparator)
 {
-    std::vector<std::string> shown;
-    for (const std::string *line : {&standard, &otherEnd, &misread})
+    const double ohms = toDouble(reading.ohms);
+    if (!reading.temperatureCoefficient)
+        return ohmsText(ohms, reading.tolerance, decimalSeparator);
+    return Message("Unit", TINTORA_TR_NOOP("Unit", "%1 ± %2 %, %3 ppm/K"),
+                   {ohmsText(ohms, decimalSeparator),
+                    Message::plain(*toleranceText(reading.tolerance, decimalSeparator)),
+                    Message::plain(std::to_string(*reading.temperatureCoefficient))});
+}
+
+std::vector<Message> ReadingNote::lines() const
+{
+    std::vector<Message> shown;
+    for (const Message *line : {&standard, &otherEnd, &misread})
         if (!line->empty())
             shown.push_back(*line);
     return shown;
 }
 
-std::string ReadingNote::text() const
+std::string ReadingNote::text(TextFunction text) const
 {
     std::string joined;
-    for (const std::string &line : lines())
-        joined += (joined.empty() ? "" : "\n") + line;
+    for (const Message &line : lines())
+        joined += (joined.empty() ? "" : "\n") + text(line);
     return joined;
 }
 
@@ -145,7 +187,8 @@ ReadingNote readingNote(ResistorType type, std::span<const int> indexes,
     if (!value)
         return {};
     return {standardLine(toDouble(*value), std::nullopt, decimalSeparator),
-            "Cannot be read from the other end.",
+            Message("ReadingNote",
+                    TINTORA_TR_NOOP("ReadingNote", "Cannot be read from the other end.")),
             {}};
 }
 

@@ -8,6 +8,7 @@
 
 #include "bandcode.h"
 #include "colourcode.h"
+#include "translatable.h"
 
 #include <span>
 #include <string>
@@ -18,21 +19,25 @@ namespace tintora {
 
 struct ReadingNote {
     // "Standard value (E24)." or "Not an E24 value: nearest 4.7 and 5.1 KOhm."
-    std::string standard;
+    Message standard;
     // "From the other end: 2.1 KOhm ± 2 %, not a standard value: the
     // reading above is likelier.", "Reads the same from the other end." or
     // "Cannot be read from the other end."; see otherEndVerdict. Under the
     // drawing it has two lines' room.
-    std::string otherEnd;
+    Message otherEnd;
     // Which other standard values a misread colour would give; see
     // misreadingLine.
-    std::string misread;
+    Message misread;
 
     // The lines that say something, in the order shown.
-    std::vector<std::string> lines() const;
-    // Those lines, one under the other.
-    std::string text() const;
+    std::vector<Message> lines() const;
+    // Those lines, one under the other, each as the text function writes it.
+    std::string text(TextFunction text = englishText) const;
 };
+
+// A reading with its tolerance, and its temperature coefficient when it has
+// one: "2.1 KOhm ± 2 %", "100 Ohms ± 1 %, 50 ppm/K".
+Message readingText(const CodeReading &reading, std::string_view decimalSeparator);
 
 // The note for a code of the whole code (see readCode), numbers written
 // short with the locale's decimal separator.

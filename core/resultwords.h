@@ -7,6 +7,7 @@
 
 #include "colourcode.h"
 #include "resistance.h"
+#include "translatable.h"
 
 #include <optional>
 #include <span>
@@ -24,7 +25,7 @@ struct ResultWords {
     std::optional<std::string> percent;
     // The unit labels' text: "Ohms", "KOhm", "MOhm", or "Ohm" with no unit
     // chosen (see unitLabel).
-    std::string unit;
+    Message unit;
 };
 
 // The words of a nominal value in the unit of the divisor and its
@@ -34,19 +35,17 @@ ResultWords resultWords(double nominal, double tolerance, Unit unit,
 
 // The command line's lines for them: "Average value: 4.700 KOhm",
 // "Tolerance: 5 %", "Range: 4.465 to 4.935 KOhm".
-std::vector<std::string> reportLines(const ResultWords &words);
+std::vector<Message> reportLines(const ResultWords &words);
 
 // All that is said of a code of the whole code (see readCode): its result
 // in the unit in which it reads from 1 to 999, "Temperature coefficient:
 // 50 ppm/K" for a sixth band, and the reading note's lines. Empty for a
 // code that is no code.
-std::vector<std::string> codeReport(std::span<const Colour> bands,
-                                    std::string_view decimalSeparator);
+std::vector<Message> codeReport(std::span<const Colour> bands, std::string_view decimalSeparator);
 
 // The colours of a value for a code of four bands and of five, with this
 // tolerance colour, or why that code cannot show it: "4 bands: Yellow,
 // Violet, Red, Gold", "4 bands: 4.75 KOhm needs three digits".
-std::vector<std::string> valueReport(double ohms, Colour tolerance,
-                                     std::string_view decimalSeparator);
+std::vector<Message> valueReport(double ohms, Colour tolerance, std::string_view decimalSeparator);
 
 } // namespace tintora

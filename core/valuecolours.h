@@ -7,6 +7,7 @@
 
 #include "bandcode.h"
 #include "colourcode.h"
+#include "translatable.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ struct ValueColours {
     // Why not, as one sentence without a final stop, the value written in
     // its natural unit: "4.75 KOhm needs three digits: switch to the metal
     // film resistor". Empty when shown.
-    std::string reason;
+    Message reason;
 
     bool shown() const { return !indexes.empty(); }
 };
@@ -40,7 +41,7 @@ ValueColours valueColours(ResistorType type, double ohms, int toleranceIndex,
 
 struct CodeColours {
     std::vector<Colour> bands; // empty when the code cannot show the value
-    std::string reason;        // why not, as valueColours says it, with no advice
+    Message reason;            // why not, as valueColours says it, with no advice
 };
 
 // The same over the whole code, Pink to White, for a code of four or five

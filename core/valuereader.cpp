@@ -125,9 +125,9 @@ Scan scan(std::string_view body, std::string_view separator)
     return s;
 }
 
-ValueReading refused(std::string reason)
+ValueReading refused(const char *reason, std::vector<Message> arguments = {})
 {
-    return {std::nullopt, std::move(reason)};
+    return {std::nullopt, Message("ValueReader", reason, std::move(arguments))};
 }
 
 } // namespace
@@ -136,32 +136,36 @@ ValueReading readValue(std::string_view text, std::string_view decimalSeparator)
 {
     std::string example(1, '4');
     example.append(decimalSeparator).append("7k");
+    const Message exampleText = Message::plain(example);
     text = trimmed(text);
     if (text.empty())
-        return refused("Type a value, such as 4k7");
+        return refused(TINTORA_TR_NOOP("ValueReader", "Type a value, such as 4k7"));
     for (std::string_view minus : kMinusSigns)
         if (text.starts_with(minus))
-            return refused("A resistance is never negative");
+            return refused(TINTORA_TR_NOOP("ValueReader", "A resistance is never negative"));
 
     const Scan s = scan(withoutUnit(text), decimalSeparator);
     if (s.stray)
-        return refused("Not a number: write it as 4k7, " + example + " or 470R");
+        return refused(TINTORA_TR_NOOP("ValueReader", "Not a number: write it as 4k7, %1 or 470R"),
+                       {exampleText});
     if (s.milli)
-        return refused("Write M for mega-ohms: m would be milli");
+        return refused(TINTORA_TR_NOOP("ValueReader", "Write M for mega-ohms: m would be milli"));
     if (s.letters > 1)
-        return refused("Two letters: write one, as in 4k7 or 2M2");
+        return refused(TINTORA_TR_NOOP("ValueReader", "Two letters: write one, as in 4k7 or 2M2"));
     if (s.separators > 1)
-        return refused("Two separators: write one, as in 4k7 or " + example);
+        return refused(TINTORA_TR_NOOP("ValueReader", "Two separators: write one, as in 4k7 or %1"),
+                       {exampleText});
     if (s.foreignSeparator)
-        return refused("Use \xE2\x80\x9C" + std::string(decimalSeparator) +
-                       "\xE2\x80\x9D as the decimal separator, as in " + example);
+        return refused(
+            TINTORA_TR_NOOP("ValueReader", "Use “%1” as the decimal separator, as in %2"),
+            {Message::plain(std::string(decimalSeparator)), exampleText});
 
     const std::string number =
         "0" + s.integral + "." + s.fraction + "e" + std::to_string(s.exponent);
     double ohms = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), ohms);
     if (error != std::errc() || end != number.data() + number.size())
-        return refused("Too many digits");
+        return refused(TINTORA_TR_NOOP("ValueReader", "Too many digits"));
     return {ohms, {}};
 }
 

@@ -3,6 +3,8 @@
 // Reading a resistance as engineers write it: "4700", "4.7k", "4k7",
 // "470R", "R47", "2M2", "1G", with or without "Ω", "ohm" or "ohms".
 
+#include "translatable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace tintora {
 
 struct ValueReading {
     std::optional<double> ohms; // the value read, when it was read
-    std::string reason;         // why not, as one short sentence without a final stop
+    Message reason;             // why not, as one short sentence without a final stop
 };
 
 // Reads a value in ohms, zero or more. The text is a number in decimal

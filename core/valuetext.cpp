@@ -42,29 +42,37 @@ Unit naturalUnit(double ohms)
     return Unit::MegaOhms;
 }
 
-std::string_view unitLabel(Unit unit)
+Message unitLabel(Unit unit)
 {
     switch (unit) {
     case Unit::None:
-        return "Ohm";
+        return Message("Unit", TINTORA_TR_NOOP("Unit", "Ohm"));
     case Unit::Ohms:
-        return "Ohms";
+        return Message("Unit", TINTORA_TR_NOOP("Unit", "Ohms"));
     case Unit::KiloOhms:
-        return "KOhm";
+        return Message("Unit", TINTORA_TR_NOOP("Unit", "KOhm"));
     case Unit::MegaOhms:
-        return "MOhm";
+        return Message("Unit", TINTORA_TR_NOOP("Unit", "MOhm"));
     }
     return {};
 }
 
-std::string ohmsText(double ohms, std::string_view decimalSeparator)
+Message ohmsText(double ohms, std::string_view decimalSeparator)
 {
     const Unit unit = naturalUnit(ohms);
     const std::string number = shortText(ohms / unitDivisor(unit), decimalSeparator);
     // One ohm is singular; the window's label "Ohms" stands for the unit.
     if (number == "1" && unit == Unit::Ohms)
-        return "1 Ohm";
-    return number + " " + std::string(unitLabel(unit));
+        return Message("Unit", TINTORA_TR_NOOP("Unit", "1 Ohm"));
+    return Message("Unit", TINTORA_TR_NOOP("Unit", "%1 %2"),
+                   {Message::plain(number), unitLabel(unit)});
+}
+
+Message ohmsText(double ohms, double tolerance, std::string_view decimalSeparator)
+{
+    return Message("Unit", TINTORA_TR_NOOP("Unit", "%1 ± %2 %"),
+                   {ohmsText(ohms, decimalSeparator),
+                    Message::plain(*toleranceText(tolerance, decimalSeparator))});
 }
 
 } // namespace tintora

@@ -5,6 +5,7 @@
 // in which a value reads from 1 to 999, and the unit labels of the window.
 
 #include "resistance.h"
+#include "translatable.h"
 
 #include <string>
 #include <string_view>
@@ -24,10 +25,13 @@ Unit naturalUnit(double ohms);
 
 // The text of the window's unit labels after a calculation in this unit:
 // "Ohm" when no unit was chosen, "Ohms", "KOhm" or "MOhm".
-std::string_view unitLabel(Unit unit);
+Message unitLabel(Unit unit);
 
 // The value in its natural unit with the unit's label: "4.75 KOhm",
 // "0.47 Ohms", "1000 MOhm", and "1 Ohm" for one ohm.
-std::string ohmsText(double ohms, std::string_view decimalSeparator);
+Message ohmsText(double ohms, std::string_view decimalSeparator);
+
+// The same with a tolerance of the colour code: "75 Ohms ± 0.5 %".
+Message ohmsText(double ohms, double tolerance, std::string_view decimalSeparator);
 
 } // namespace tintora

@@ -40,7 +40,7 @@ namespace {
 void checkShown(ResistorType type, const ValueColours &colours, double ohms, int tolerance,
                 std::string_view separator, std::string_view text)
 {
-    const std::string name(typeName(type));
+    const std::string name = typeName(type).english();
     if (!colours.reason.empty() || !bandTexts(type, colours.indexes))
         fail(text, name + ": bands with a reason, or not a code of the type");
     if (colours.indexes.front() == 1)
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (colours.shown())
             checkShown(type, colours, ohms, tolerance, separator, text);
         else if (colours.reason.empty())
-            fail(text, std::string(typeName(type)) + ": neither bands nor a reason");
+            fail(text, typeName(type).english() + ": neither bands nor a reason");
     }
     // The whole code, as the command line asks it: the bands read back as
     // the value, or there is a reason.

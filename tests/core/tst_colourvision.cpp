@@ -1,4 +1,5 @@
 #include "colourvision.h"
+#include "messagetesting.h"
 
 #include <gtest/gtest.h>
 

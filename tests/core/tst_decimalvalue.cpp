@@ -1,6 +1,7 @@
 #include "bandtables.h"
 #include "decimalprinting.h"
 #include "decimalvalue.h"
+#include "messagetesting.h"
 #include "resistance.h"
 #include "valuetext.h"
 

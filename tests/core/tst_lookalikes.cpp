@@ -1,4 +1,5 @@
 #include "lookalikes.h"
+#include "messagetesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "messagetesting.h"
 #include "misreading.h"
 
 #include "eseries.h"

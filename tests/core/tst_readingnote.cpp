@@ -1,3 +1,4 @@
+#include "messagetesting.h"
 #include "readingnote.h"
 
 #include "misreading.h"
@@ -235,7 +236,8 @@ TEST(ReadingNote, KnowsTheWholeCode)
         EXPECT_EQ(note.misread, misreadingLine(c.bands, "."));
         EXPECT_EQ(note.text(), note.standard.empty()
                                    ? std::string()
-                                   : note.standard + "\n" + note.otherEnd + "\n" + note.misread);
+                                   : note.standard.english() + "\n" + note.otherEnd.english() +
+                                         "\n" + note.misread.english());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "colourcode.h"
+#include "messagetesting.h"
 #include "resultwords.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "bandcode.h"
 #include "decimalprinting.h"
+#include "messagetesting.h"
 #include "resistance.h"
 #include "valuecolours.h"
 #include "valuetext.h"
@@ -82,7 +83,8 @@ TEST(ValueColours, ColoursOfAValueOrWhyNot)
     };
     for (const auto &c : cases) {
         const ValueColours colours = valueColours(c.type, c.ohms, c.tolerance, c.separator);
-        EXPECT_EQ(colours.shown() ? joined(c.type, colours.indexes) : colours.reason, c.colours)
+        EXPECT_EQ(colours.shown() ? joined(c.type, colours.indexes) : colours.reason.english(),
+                  c.colours)
             << c.ohms;
         EXPECT_NE(colours.shown(), !colours.reason.empty()) << c.ohms;
     }

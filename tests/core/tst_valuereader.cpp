@@ -1,3 +1,4 @@
+#include "messagetesting.h"
 #include "valuereader.h"
 
 #include <gtest/gtest.h>

@@ -122,7 +122,8 @@ std::vector<std::string> findLongestNotes()
         std::fill(code.begin(), code.end(), 1);
         do {
             const ReadingNote note = readingNote(type, code, ".");
-            notes.push_back({note.standard, note.otherEnd, note.misread, note.text()});
+            notes.push_back({note.standard.english(), note.otherEnd.english(),
+                             note.misread.english(), note.text()});
         } while (next());
     }
     std::vector<std::string> longest;

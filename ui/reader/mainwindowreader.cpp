@@ -8,6 +8,7 @@
 #include "application.h"
 #include "calculator.h"
 #include "spokentext.h"
+#include "translatedtext.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
@@ -141,8 +142,7 @@ void MainWindow::updateStripeName(Control stripe)
             continue;
         const std::string_view name = m_model.colourName(stripe);
         const QString colour =
-            name.empty() ? tr("no colour chosen")
-                         : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+            name.empty() ? tr("no colour chosen") : translatedText(listTextMessage(name));
         //: A stripe as a screen reader names it: its band's number and colour.
         widget(stripe)->setAccessibleName(tr("Band %1: %2").arg(QString::number(s.band), colour));
     }

@@ -8,6 +8,7 @@
 // the controls out and draws the board; mainwindow.cpp binds them;
 // mainwindowreader.cpp tells a screen reader what the widgets do not.
 
+#include "translatedtext.h"
 #include "windowmodel.h"
 
 #include <QIcon>
@@ -113,7 +114,7 @@ private:
         Control metal;
     };
 
-    WindowModel m_model;
+    WindowModel m_model{translatedUtf8};
     std::array<QWidget *, kControlCount> m_widgets{};
     std::array<QAction *, kControlCount> m_actions{};
     QMenu *m_popup = nullptr;

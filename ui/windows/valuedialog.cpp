@@ -3,6 +3,7 @@
 #include "bandtables.h"
 #include "spokentext.h"
 #include "theme.h"
+#include "translatedtext.h"
 #include "valuecolours.h"
 #include "valuereader.h"
 #include "valuetext.h"
@@ -64,7 +65,8 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
         m_tolerance->addItem(
             //: A tolerance list entry: the colour and its tolerance in per cent.
             tr("%1, %2 %")
-                .arg(fromView(entry->text), QString::fromStdString(percent.value_or("?"))),
+                .arg(translatedText(listTextMessage(entry->text)),
+                     QString::fromStdString(percent.value_or("?"))),
             i);
         if (entry->text == "Gold")
             m_tolerance->setCurrentIndex(m_tolerance->count() - 1);
@@ -96,7 +98,7 @@ ValueDialog::ValueDialog(ResistorType type, Lists lists, std::string decimalSepa
     toleranceLabel->setAccessibleName(m_tolerance->accessibleName());
     form->addRow(new QLabel(
         //: %1 is the resistor type, "carbon film" or "metal film".
-        tr("The colours of a %1 resistor for a value.").arg(fromView(typeName(type))), this));
+        tr("The colours of a %1 resistor for a value.").arg(translatedText(typeName(type))), this));
     form->addRow(valueLabel, m_value);
     form->addRow(QString(), m_reason);
     form->addRow(toleranceLabel, m_tolerance);
@@ -129,7 +131,7 @@ void ValueDialog::update()
     if (!m_value->text().trimmed().isEmpty()) {
         const ValueReading reading = readValue(text, m_separator);
         if (!reading.ohms) {
-            reason = QString::fromStdString(reading.reason);
+            reason = translatedText(reading.reason);
         } else {
             const ValueColours colours = valueColours(
                 m_type, *reading.ohms, m_tolerance->currentData().toInt(), m_separator);
@@ -138,7 +140,7 @@ void ValueDialog::update()
                 m_ohms = reading.ohms;
                 m_unit = naturalUnit(*reading.ohms);
             } else {
-                reason = QString::fromStdString(colours.reason);
+                reason = translatedText(colours.reason);
             }
         }
     }
@@ -161,7 +163,7 @@ QString ValueDialog::stateSentence() const
         return tr("Valid, OK available.");
     //: %1 says why the value has no colours.
     return tr("%1 OK unavailable.")
-        .arg(QString::fromStdString(spokenLine(m_reasonText.toStdString())));
+        .arg(QString::fromStdString(spokenLine(m_reasonText.toStdString(), translatedUtf8)));
 }
 
 QString ValueDialog::coloursSpoken() const
@@ -178,15 +180,16 @@ QString ValueDialog::coloursSpoken() const
             for (std::size_t band = 0; band < colours.indexes.size(); ++band) {
                 const auto entry = lookup(kinds[band], Palette::Standard, colours.indexes[band],
                                           Lists::AllTolerances);
-                const QString colour = entry ? fromView(entry->text) : QStringLiteral("?");
+                const QString colour =
+                    entry ? translatedText(listTextMessage(entry->text)) : QStringLiteral("?");
                 //: A list of band colours: those so far, then the next one.
                 words = words.isEmpty() ? colour : tr("%1, %2").arg(words, colour);
             }
         } else {
-            words = QString::fromStdString(colours.reason);
+            words = translatedText(colours.reason);
         }
         // "Carbon film", "Metal film".
-        QString name = fromView(typeName(type));
+        QString name = translatedText(typeName(type));
         name[0] = name[0].toUpper();
         spoken += (spoken.isEmpty() ? QString() : QStringLiteral(" ")) +
                   //: A resistor type ("Carbon film") and its band colours, or why
