@@ -64,7 +64,8 @@ public:
 // the window is first shown.
 class StartedWindow : public ::testing::Test {
 public:
-    StartedWindow()
+    // With the texts the model shows written by this function.
+    explicit StartedWindow(TextFunction text = englishText) : model(text)
     {
         model.raise(Control::Form1m, Event::Load);
         focus = Control::Combo1;

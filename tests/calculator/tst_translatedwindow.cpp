@@ -1,0 +1,148 @@
+// The window model in another language: every text the calculator puts on
+// a control, and every phrase a screen reader gets, is written by the text
+// function the window gives the model, and the calculator's logic works on
+// those texts as it does on the English ones.
+
+#include "fakerequests.h"
+#include "spokentext.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace tintora;
+using namespace tintora::fakes;
+
+namespace {
+
+using enum Control;
+
+// A language that writes each template in brackets: a text the function
+// did not write shows no bracket.
+std::string bracketed(const Message &message)
+{
+    if (message.isPlain())
+        return message.source();
+    std::vector<std::string> arguments;
+    for (const Message &argument : message.arguments())
+        arguments.push_back(bracketed(argument));
+    return "[" + fillPlaceholders(message.source(), arguments, message.count()) + "]";
+}
+
+bool isBracketed(const std::string &text)
+{
+    return text.size() >= 2 && text.front() == '[' && text.back() == ']';
+}
+
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class InAnotherLanguage : public StartedWindow {
+protected:
+    InAnotherLanguage() : StartedWindow(bracketed) {}
+
+    // Every caption, list entry and label the calculator wrote.
+    void expectEveryTextTranslated(std::initializer_list<Control> controls)
+    {
+        for (Control c : controls) {
+            SCOPED_TRACE(controlName(c));
+            EXPECT_TRUE(isBracketed(model.text(c))) << model.text(c);
+            for (const std::string &item : model.items(c))
+                EXPECT_TRUE(isBracketed(item)) << item;
+        }
+    }
+};
+
+TEST_F(InAnotherLanguage, theWindowStartsWithTranslatedCaptionsAndLists)
+{
+    expectEveryTextTranslated({Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8,
+                               Combo9, Label8, Label11, Label13, Label15, Frame1});
+    EXPECT_EQ(WindowModel(bracketed).text(Combo7), "[Select Fifth Band]");
+    EXPECT_EQ(model.text(Combo7), "[Select Fifth Band]");
+    EXPECT_TRUE(showsPlaceholder(model, Combo7));
+    EXPECT_EQ(model.text(Combo1), "[Select Band]");
+    EXPECT_EQ(model.items(Combo4).at(3), "[Silver]");
+    EXPECT_TRUE(showsPlaceholder(model, Combo1));
+    choose(Combo1, 5);
+    EXPECT_FALSE(showsPlaceholder(model, Combo1));
+    EXPECT_TRUE(showsPickedColour(model, Combo1));
+    // The stripe's colour is named in English, for the window to translate.
+    EXPECT_EQ(model.colourName(Label17), "Yellow");
+}
+
+TEST_F(InAnotherLanguage, aCalculationShowsTranslatedUnitsNoteAndPhrases)
+{
+    choose(Combo1, 5); // Yellow
+    choose(Combo2, 8); // Violet
+    choose(Combo3, 3); // Red
+    choose(Combo4, 2); // Gold
+    clickOption(Option2_0);
+    press(Rescmd);
+    ASSERT_EQ(results(), (std::vector<std::string>{"4.700", "4.465", "4.935", "5"}));
+    expectEveryTextTranslated({Combo1, Combo2, Combo3, Combo4, Label8, Label11, Label16});
+    EXPECT_EQ(model.text(Label8), "[KOhm]");
+    const auto note = linesOf(model.text(Label16));
+    ASSERT_EQ(note.size(), 3u);
+    for (const std::string &line : note)
+        EXPECT_TRUE(isBracketed(line)) << line;
+    EXPECT_EQ(note[0], "[Standard value (E24).]");
+    EXPECT_EQ(resultPhrase(model, Text3), "[Average value of resistance [4.700 [KOhm]]]");
+    EXPECT_EQ(resultPhrase(model, Text4), "[Tolerance plus or minus [5 %]]");
+    EXPECT_EQ(shownResult(model, Text2), "[4.935 [KOhm]]");
+    EXPECT_EQ(summaryLines(model).front(),
+              "[[Average value of resistance [4.700 [KOhm]]], plus or minus 5 %, from 4.465 to "
+              "[4.935 [KOhm]].]");
+}
+
+TEST_F(InAnotherLanguage, theUnitAgreesWithTheNumberInTheLanguageToo)
+{
+    choose(Combo1, 2);  // Brown
+    choose(Combo2, 1);  // Black
+    choose(Combo3, 11); // Gold: 0.1
+    choose(Combo4, 2);
+    clickOption(Option1_0);
+    press(Rescmd);
+    ASSERT_EQ(model.text(Text3), "1.000");
+    EXPECT_EQ(resultPhrase(model, Text3), "[Average value of resistance [1.000 [Ohm]]]");
+    EXPECT_EQ(resultPhrase(model, Text1), "[Minimum value of resistance [.950 [Ohms]]]");
+}
+
+TEST_F(InAnotherLanguage, spokenNoteLinesSayTheSignsInTheLanguage)
+{
+    model.perform(mnu5b);
+    EXPECT_EQ(model.text(Label15), "[Metal Film Resistor]");
+    // Brown, Black, Black, Black, Red: 100 Ohms at 2 %; from the other end
+    // 200 Ohms at 1 %, also standard.
+    choose(Combo8, 2);
+    choose(Combo9, 1);
+    choose(Combo5, 1);
+    choose(Combo6, 1);
+    choose(Combo7, 1);
+    clickOption(Option1_1);
+    press(res5);
+    ASSERT_EQ(model.text(Text3), "100.000");
+    const auto note = linesOf(model.text(Label16));
+    ASSERT_EQ(note.size(), 3u);
+    EXPECT_NE(note[1].find("\xC2\xB1"), std::string::npos) << note[1];
+    const auto spoken = summaryLines(model);
+    ASSERT_EQ(spoken.size(), 4u);
+    EXPECT_EQ(spoken[2].find("\xC2\xB1"), std::string::npos) << spoken[2];
+    EXPECT_NE(spoken[2].find("[plus or minus]"), std::string::npos) << spoken[2];
+}
+
+TEST_F(InAnotherLanguage, aRefusalIsSaidInTheLanguage)
+{
+    choose(Combo1, 5);
+    model.perform(mnuresi);
+    ASSERT_FALSE(requests.said.empty());
+    EXPECT_EQ(requests.said.back(),
+              "[Resistance needs a colour chosen from the list for every band.]");
+}
+
+} // namespace
