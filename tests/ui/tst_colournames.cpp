@@ -244,15 +244,14 @@ void ColourNamesTest::readsTheNamesOfTheLanguageAndEnglish()
 
 void ColourNamesTest::theCommandLineTakesTheNamesOfTheLanguage()
 {
-    const Answer english = answerTo({"--bands", "yellow,violet,red,gold"});
-    QCOMPARE(english.status, std::optional<int>(0));
-    QVERIFY(!english.out.isEmpty());
-
     auto translator = translatorOf(QStringLiteral("de"), m_dir);
     QVERIFY(translator);
     const Installed installed(std::move(translator));
     // The same code in German names, in English ones and mixed: the same
-    // answer.
+    // answer, which names its colours in German too.
+    const Answer english = answerTo({"--bands", "yellow,violet,red,gold"});
+    QCOMPARE(english.status, std::optional<int>(0));
+    QVERIFY2(english.out.contains(QStringLiteral("band Braun")), qPrintable(english.out));
     for (const char *bands :
          {"gelb,violett,rot,gold", "Gelb, Violett, ROT, Gold", "yellow,violett,red,gold"}) {
         const Answer german = answerTo({"--bands", QString::fromUtf8(bands)});
