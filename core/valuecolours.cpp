@@ -52,20 +52,22 @@ Misfit misfit(const Shape &shape, DecimalValue value)
     return Misfit::None;
 }
 
+// The digits a value needs, in words: always more than the two of the
+// carbon film resistor, and at most the seventeen of a double.
 Message countWord(int n)
 {
-    constexpr std::array<const char *, 18> kWords{
-        TINTORA_TR_NOOP("Count", "no"),       TINTORA_TR_NOOP("Count", "one"),
-        TINTORA_TR_NOOP("Count", "two"),      TINTORA_TR_NOOP("Count", "three"),
-        TINTORA_TR_NOOP("Count", "four"),     TINTORA_TR_NOOP("Count", "five"),
-        TINTORA_TR_NOOP("Count", "six"),      TINTORA_TR_NOOP("Count", "seven"),
-        TINTORA_TR_NOOP("Count", "eight"),    TINTORA_TR_NOOP("Count", "nine"),
-        TINTORA_TR_NOOP("Count", "ten"),      TINTORA_TR_NOOP("Count", "eleven"),
-        TINTORA_TR_NOOP("Count", "twelve"),   TINTORA_TR_NOOP("Count", "thirteen"),
-        TINTORA_TR_NOOP("Count", "fourteen"), TINTORA_TR_NOOP("Count", "fifteen"),
-        TINTORA_TR_NOOP("Count", "sixteen"),  TINTORA_TR_NOOP("Count", "seventeen")};
-    if (n >= 0 && n < static_cast<int>(kWords.size()))
-        return Message("Count", kWords[static_cast<std::size_t>(n)]);
+    constexpr int kFirst = 3;
+    constexpr std::array<const char *, 15> kWords{
+        TINTORA_TR_NOOP("Count", "three"),    TINTORA_TR_NOOP("Count", "four"),
+        TINTORA_TR_NOOP("Count", "five"),     TINTORA_TR_NOOP("Count", "six"),
+        TINTORA_TR_NOOP("Count", "seven"),    TINTORA_TR_NOOP("Count", "eight"),
+        TINTORA_TR_NOOP("Count", "nine"),     TINTORA_TR_NOOP("Count", "ten"),
+        TINTORA_TR_NOOP("Count", "eleven"),   TINTORA_TR_NOOP("Count", "twelve"),
+        TINTORA_TR_NOOP("Count", "thirteen"), TINTORA_TR_NOOP("Count", "fourteen"),
+        TINTORA_TR_NOOP("Count", "fifteen"),  TINTORA_TR_NOOP("Count", "sixteen"),
+        TINTORA_TR_NOOP("Count", "seventeen")};
+    if (n >= kFirst && n < kFirst + static_cast<int>(kWords.size()))
+        return Message("Count", kWords[static_cast<std::size_t>(n - kFirst)]);
     return Message::plain(std::to_string(n));
 }
 
