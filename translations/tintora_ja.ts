@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>第1色帯を選択</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>第2色帯を選択</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>第3色帯を選択</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>第4色帯を選択</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>第5色帯を選択</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>色帯を選択</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>銀</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>茶</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>無色</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -308,10 +398,128 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>no</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>17</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
         <translation>条件に同意してプログラムを終了</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>昼光</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>1型色覚</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>2型色覚</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>3型色覚</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>暖色光</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1に似た色はありません：どの見え方でも、ほかの色の帯との CIEDE2000 色差は %2 以内になりません。</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>%1に似た色（最も近い帯どうしの CIEDE2000 色差が %2 未満）：</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -324,6 +532,375 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>第%1色帯：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1（第1色帯が%2）</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1（第2色帯が%2）</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1（第3色帯が%2）</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1（第4色帯が%2）</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1（第5色帯が%2）</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1（第6色帯が%2）</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>色の読み違い？似た色に替えても標準値にはなりません。</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>色の読み違い？%1 も標準値です。</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>色の読み違い？%1 と %2 も標準値です。</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>色の読み違い？%1、%2、%3 も標準値です。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>ゼロオーム：ジャンパー線であり、E系列の値ではありません。</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>標準値（%1）。</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>E系列の値ではありません。近い値は %1。</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>%1 の値ではありません。近い値は %2。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>反対側から読むと %1 ですが、標準値ではないので上の読み方が有力です。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>反対側から読むと %1 ですが、%2 の値で %3 ではないので上の読み方が有力です。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>反対側から読むと %1 で、標準値（%2）なので上の読み方より有力です。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>反対側から読むと %1 で、%3 ではないものの %2 の値なので上の読み方より有力です。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>反対側から読むと %1 で、こちらも標準値（%2）です。端に近い色帯を確かめるか、測定してください。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>反対側から読むと %1 で、こちらも標準値（%2）です。離れた色帯（幅の広いほうが温度係数）を確かめるか、測定してください。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>反対側から読むと %1 で、こちらも標準値（%2）です。離れた色帯を確かめるか、測定してください。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>反対側から読むと %1 で、こちらも %2 の値です（%3 ではない）。端に近い色帯を確かめるか、測定してください。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>反対側から読むと %1 で、こちらも %2 の値です（%3 ではない）。離れた色帯（幅の広いほうが温度係数）を確かめるか、測定してください。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>反対側から読むと %1 で、こちらも %2 の値です（%3 ではない）。離れた色帯を確かめるか、測定してください。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>反対側から読むと %1 で、こちらも標準値ではありません。測定して確かめてください。</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>反対側からは読めません。</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>反対側から読んでも同じ値です。</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>平均値：%1 %2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>許容差：%1%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>範囲：%1～%2 %3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>温度係数：%1 ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n本帯：%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>平均抵抗値 %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>平均抵抗値、まだ結果はありません</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>許容差プラスマイナス %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>許容差、まだ結果はありません</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>最小抵抗値 %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>最小抵抗値、まだ結果はありません</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>最大抵抗値 %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>最大抵抗値、まだ結果はありません</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1、プラスマイナス %2%、%3 から %4 まで。</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>プラスマイナス</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm パー ケルビン</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>抵抗値を計算するには、すべての色帯についてリストから色を選んでください。</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>フォーカスがこの色帯リストから離れると、再び抵抗値を計算できます。</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>フォーカスが色帯リストに移ると、再び抵抗値を計算できます。</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2%、%3 ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1 Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 は炭素皮膜抵抗器の最小値 %2 を下回っています</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 は炭素皮膜抵抗器の最大値 %2 を上回っています</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 は金属皮膜抵抗器の最小値 %2 を下回っています</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 は金属皮膜抵抗器の最大値 %2 を上回っています</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 は4本帯の抵抗器の最小値 %2 を下回っています</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 は4本帯の抵抗器の最大値 %2 を上回っています</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 は5本帯の抵抗器の最小値 %2 を下回っています</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 は5本帯の抵抗器の最大値 %2 を上回っています</translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1：金属皮膜抵抗器に切り替えてください</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1：炭素皮膜抵抗器に切り替えてください</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1：炭素皮膜抵抗器で表せるのは有効数字2桁までです</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1：金属皮膜抵抗器で表せるのは有効数字3桁までです</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>抵抗値は0以上のオーム数です</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>許容差を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 には有効数字が%2桁必要です</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>4k7 のように値を入力してください</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>抵抗値が負になることはありません</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>数値ではありません：4k7、%1、470R のように書いてください</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>メガオームは M と書いてください：m はミリを表します</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>文字が2つあります：4k7 や 2M2 のように1つだけ書いてください</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>区切りが2つあります：4k7 や %1 のように1つだけ書いてください</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>小数点には「%1」を使ってください（例：%2）</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>桁数が多すぎます</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>炭素皮膜</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>金属皮膜</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>金属皮膜抵抗器</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>炭素皮膜抵抗器</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>第5色帯</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation> 色帯の選択 </translation>
     </message>
 </context>
 <context>

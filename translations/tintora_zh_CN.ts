@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>选择第 1 色环</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>选择第 2 色环</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>选择第 3 色环</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>选择第 4 色环</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>选择第 5 色环</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>选择色环</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>银色</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>金色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>无色</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -307,10 +397,128 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>no</source>
+        <translation>零</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>两</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>七</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>八</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>九</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>十</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>十一</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>十二</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>十三</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>十四</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>十五</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>十六</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>十七</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
         <translation>接受条款并退出程序</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>日光</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>红色盲</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>绿色盲</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>蓝色盲</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>暖光</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1没有相似色：在任何观察条件下，其他颜色的色环与它的 CIEDE2000 色差都不在 %2 以内。</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>%1的相似色（按最接近色环间的 CIEDE2000 色差，小于 %2）：</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -323,6 +531,375 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>第 %1 色环：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1（第 1 色环为%2）</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1（第 2 色环为%2）</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1（第 3 色环为%2）</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1（第 4 色环为%2）</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1（第 5 色环为%2）</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1（第 6 色环为%2）</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>颜色看错了？没有相近的颜色能得出标准值。</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>颜色看错了？%1 也是标准值。</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>颜色看错了？%1 和 %2 也是标准值。</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>颜色看错了？%1、%2 和 %3 也是标准值。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>零欧姆：这是跳线，不是 E 系列值。</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>标准值（%1）。</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>不是 E 系列值：最接近的是 %1。</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>不是 %1 值：最接近的是 %2。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>从另一端读为 %1，不是标准值；上面的读法可能性更大。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>从另一端读为 %1，属于 %2 但不属于 %3；上面的读法可能性更大。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>从另一端读为 %1，是标准值（%2）；比上面的读法可能性更大。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>从另一端读为 %1，属于 %2 但不属于 %3；比上面的读法可能性更大。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>从另一端读为 %1，也是标准值（%2）；请看哪个色环更靠近电阻器一端，或进行测量。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>从另一端读为 %1，也是标准值（%2）；请看哪个色环与其他色环间距较大（较宽的是温度系数），或进行测量。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>从另一端读为 %1，也是标准值（%2）；请看哪个色环与其他色环间距较大，或进行测量。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>从另一端读为 %1，也属于 %2 但不属于 %3；请看哪个色环更靠近电阻器一端，或进行测量。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>从另一端读为 %1，也属于 %2 但不属于 %3；请看哪个色环与其他色环间距较大（较宽的是温度系数），或进行测量。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>从另一端读为 %1，也属于 %2 但不属于 %3；请看哪个色环与其他色环间距较大，或进行测量。</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>从另一端读为 %1，也不是标准值；请通过测量判断。</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>无法从另一端读取。</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>从另一端读取，结果相同。</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>平均值：%1 %2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>误差：%1%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>范围：%1 至 %2 %3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>温度系数：%1 ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n 环：%1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>平均阻值 %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>平均阻值，尚无结果</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>误差正负 %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>误差，尚无结果</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>最小阻值 %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>最小阻值，尚无结果</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>最大阻值 %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>最大阻值，尚无结果</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1，正负 %2%，范围从 %3 到 %4。</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>正负</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm 每开尔文</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>要计算阻值，每个色环都必须从列表中选择一种颜色。</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>焦点离开此色环列表后，即可再次计算阻值。</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>焦点移到色环列表上后，即可再次计算阻值。</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2%，%3 ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1 Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 小于碳膜电阻器能表示的最小值 %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 大于碳膜电阻器能表示的最大值 %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 小于金属膜电阻器能表示的最小值 %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 大于金属膜电阻器能表示的最大值 %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 小于四环电阻器能表示的最小值 %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 大于四环电阻器能表示的最大值 %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 小于五环电阻器能表示的最小值 %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 大于五环电阻器能表示的最大值 %2</translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1：请改用金属膜电阻器</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1：请改用碳膜电阻器</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1：碳膜电阻器只能表示两位有效数字</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1：金属膜电阻器只能表示三位有效数字</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>阻值是大于或等于零的欧姆数</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>请选择误差</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 需要%2位有效数字</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>请输入阻值，例如 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>阻值不能为负</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>不是数字：请写成 4k7、%1 或 470R 的形式</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>兆欧请写 M：m 表示毫</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>有两个字母：只能写一个，例如 4k7 或 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>有两个分隔符：只能写一个，例如 4k7 或 %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>请用“%1”作小数点，例如 %2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>位数太多</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>碳膜</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>金属膜</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>金属膜电阻器</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>碳膜电阻器</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>第 5 色环</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation> 选择色环 </translation>
     </message>
 </context>
 <context>
