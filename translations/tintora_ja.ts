@@ -400,18 +400,6 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
 <context>
     <name>Count</name>
     <message>
-        <source>no</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>one</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>two</source>
-        <translation>2</translation>
-    </message>
-    <message>
         <source>three</source>
         <translation>3</translation>
     </message>

@@ -399,18 +399,6 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
 <context>
     <name>Count</name>
     <message>
-        <source>no</source>
-        <translation>零</translation>
-    </message>
-    <message>
-        <source>one</source>
-        <translation>一</translation>
-    </message>
-    <message>
-        <source>two</source>
-        <translation>两</translation>
-    </message>
-    <message>
         <source>three</source>
         <translation>三</translation>
     </message>
