@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>Vyberte 1. proužek</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>Vyberte 2. proužek</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>Vyberte 3. proužek</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>Vyberte 4. proužek</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>Vyberte 5. proužek</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Vyberte proužek</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>Růžová</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Stříbrná</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Zlatá</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Černá</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Hnědá</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Červená</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Oranžová</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Žlutá</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zelená</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrá</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fialová</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Šedá</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bílá</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Bez barvy</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -297,10 +387,128 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>no</source>
+        <translation>nula</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>jedna</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dvě</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tři</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>čtyři</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>pět</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>šest</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sedm</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>osm</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>devět</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>deset</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>jedenáct</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>dvanáct</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>třináct</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>čtrnáct</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>patnáct</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>šestnáct</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>sedmnáct</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
-        <translation>Přijmout podmínky a&#xa0;ukončit program</translation>
+        <translation>Přijmout podmínky a ukončit program</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>denní světlo</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deuteranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopie</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>teplé světlo</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1: žádné podobné barvy – proužek žádné jiné barvy se od něj neliší o méně než CIEDE2000 %2 při žádném způsobu vidění.</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>Podobné barvy (%1) podle CIEDE2000 mezi nejbližšími proužky, pod %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +521,379 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>Proužek %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1 (1.&#xa0;proužek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1 (2.&#xa0;proužek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1 (3.&#xa0;proužek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1 (4.&#xa0;proužek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1 (5.&#xa0;proužek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1 (6.&#xa0;proužek: %2)</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>Záměna barvy? Žádná podobná barva nedává normalizovanou hodnotu.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>Záměna barvy? Normalizovaná je i&#xa0;hodnota %1.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>Záměna barvy? Normalizované jsou i&#xa0;%1 a&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>Záměna barvy? Normalizované jsou i&#xa0;%1, %2 a&#xa0;%3.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 nebo %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 a&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>Nula ohmů: propojka, ne hodnota z&#xa0;řady E.</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>Normalizovaná hodnota (%1).</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>Hodnota mimo řady E: nejbližší %1.</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>Hodnota mimo řadu %1: nejbližší %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>Od druhého konce: %1, nenormalizovaná hodnota: údaj výše je pravděpodobnější.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>Od druhého konce: %1, v&#xa0;řadě %2, ale ne %3: údaj výše je pravděpodobnější.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>Od druhého konce: %1, normalizovaná hodnota (%2): pravděpodobnější než údaj výše.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>Od druhého konce: %1, v&#xa0;řadě %2, ale ne %3: pravděpodobnější než údaj výše.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>Od druhého konce: %1, také normalizovaná (%2): zjistěte, který proužek je blíž ke konci, nebo změřte.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Od druhého konce: %1, také normalizovaná (%2): zjistěte, který proužek je odsazený (širší je teplotní součinitel), nebo změřte.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>Od druhého konce: %1, také normalizovaná (%2): zjistěte, který proužek je odsazený, nebo změřte.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>Od druhého konce: %1, také v&#xa0;řadě %2, ale ne %3: zjistěte, který proužek je blíž ke konci, nebo změřte.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Od druhého konce: %1, také v&#xa0;řadě %2, ale ne %3: zjistěte, který proužek je odsazený (širší je teplotní součinitel), nebo změřte.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>Od druhého konce: %1, také v&#xa0;řadě %2, ale ne %3: zjistěte, který proužek je odsazený, nebo změřte.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>Od druhého konce: %1, také nenormalizovaná: rozhodne měření.</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>Od druhého konce nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>Od druhého konce se čte stejně.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>Střední hodnota: %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>Tolerance: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>Rozsah: %1 až %2&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>Teplotní součinitel: %1&#xa0;ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n proužek: %1</numerusform>
+            <numerusform>%n proužky: %1</numerusform>
+            <numerusform>%n proužků: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>Střední hodnota odporu %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>Střední hodnota odporu, zatím bez výsledku</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>Tolerance plus minus %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>Tolerance, zatím bez výsledku</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>Minimální hodnota odporu %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>Minimální hodnota odporu, zatím bez výsledku</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>Maximální hodnota odporu %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>Maximální hodnota odporu, zatím bez výsledku</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1, plus minus %2&#xa0;%, od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>plus minus</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm na kelvin</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>K výpočtu odporu je třeba u každého proužku vybrat barvu ze seznamu.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>Tlačítko Odpor bude znovu dostupné, jakmile fokus opustí tento seznam proužků.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>Tlačítko Odpor bude znovu dostupné, jakmile se fokus přesune na seznam proužků.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2&#xa0;%, %3&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1&#xa0;Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 je méně než nejmenší hodnota uhlíkového rezistoru, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 je více než největší hodnota uhlíkového rezistoru, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 je méně než nejmenší hodnota metalizovaného rezistoru, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 je více než největší hodnota metalizovaného rezistoru, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 je méně než nejmenší hodnota čtyřproužkového kódu, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 je více než největší hodnota čtyřproužkového kódu, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 je méně než nejmenší hodnota pětiproužkového kódu, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 je více než největší hodnota pětiproužkového kódu, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 má %2 číslici</numerusform>
+            <numerusform>%1 má %2 číslice</numerusform>
+            <numerusform>%1 má %2 číslic</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1: přepněte na metalizovaný rezistor</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1: přepněte na uhlíkový rezistor</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1: uhlíkový rezistor ukáže dvě</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1: metalizovaný rezistor ukáže tři</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>Odpor je počet ohmů, nula nebo více</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>Vyberte toleranci</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>Zadejte hodnotu, např. 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>Odpor nikdy není záporný</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>Není to číslo: zapište ho jako 4k7, %1 nebo 470R</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>Megaohmy pište jako M: m znamená mili</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>Dvě písmena: pište jen jedno, jako v&#xa0;4k7 nebo 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>Dva oddělovače: pište jen jeden, jako v&#xa0;4k7 nebo %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>Jako desetinný oddělovač použijte „%1“, jako v&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>Příliš mnoho číslic</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>uhlíkový</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>metalizovaný</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Metalizovaný rezistor</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>Uhlíkový rezistor</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>Pátý proužek</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation>Výběr proužků</translation>
     </message>
 </context>
 <context>

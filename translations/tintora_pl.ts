@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>Wybierz 1. pasek</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>Wybierz 2. pasek</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>Wybierz 3. pasek</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>Wybierz 4. pasek</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>Wybierz 5. pasek</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Wybierz pasek</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Złoty</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Brązowy</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Brak koloru</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -297,10 +387,128 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>no</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>jedna</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dwie</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trzy</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cztery</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>pięć</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sześć</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siedem</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>osiem</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>dziewięć</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dziesięć</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>jedenaście</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>dwanaście</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>trzynaście</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>czternaście</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>piętnaście</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>szesnaście</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>siedemnaście</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
-        <translation>Zaakceptuj warunki i&#xa0;zakończ program</translation>
+        <translation>Zaakceptuj warunki i zakończ program</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>światło dzienne</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>ciepłe światło</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1: brak podobnych kolorów – pasek żadnego innego koloru nie różni się od niego o mniej niż CIEDE2000 %2 przy żadnym sposobie widzenia.</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>Kolory podobne (%1) według CIEDE2000 między najbliższymi paskami, poniżej %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +521,379 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>Pasek %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1 (1.&#xa0;pasek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1 (2.&#xa0;pasek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1 (3.&#xa0;pasek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1 (4.&#xa0;pasek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1 (5.&#xa0;pasek: %2)</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1 (6.&#xa0;pasek: %2)</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>Pomyłka koloru? Żaden podobny kolor nie daje wartości znormalizowanej.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>Pomyłka koloru? Znormalizowana jest też wartość %1.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>Pomyłka koloru? Znormalizowane są też %1 i&#xa0;%2.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>Pomyłka koloru? Znormalizowane są też %1, %2 i&#xa0;%3.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>Zero omów: zwora, a&#xa0;nie wartość z&#xa0;szeregu E.</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>Wartość znormalizowana (%1).</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>Wartość spoza szeregów E: najbliższe %1.</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>Wartość spoza szeregu %1: najbliższe %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>Od drugiego końca: %1, wartość nieznormalizowana: odczyt powyżej jest bardziej prawdopodobny.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>Od drugiego końca: %1, z&#xa0;szeregu %2, ale nie %3: odczyt powyżej jest bardziej prawdopodobny.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>Od drugiego końca: %1, wartość znormalizowana (%2): bardziej prawdopodobne niż odczyt powyżej.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>Od drugiego końca: %1, z&#xa0;szeregu %2, ale nie %3: bardziej prawdopodobne niż odczyt powyżej.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>Od drugiego końca: %1, też znormalizowana (%2): sprawdź, który pasek jest bliżej końca, lub zmierz.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Od drugiego końca: %1, też znormalizowana (%2): sprawdź, który pasek jest odsunięty (szerszy to współczynnik temperaturowy), lub zmierz.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>Od drugiego końca: %1, też znormalizowana (%2): sprawdź, który pasek jest odsunięty, lub zmierz.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>Od drugiego końca: %1, też z&#xa0;szeregu %2, ale nie %3: sprawdź, który pasek jest bliżej końca, lub zmierz.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Od drugiego końca: %1, też z&#xa0;szeregu %2, ale nie %3: sprawdź, który pasek jest odsunięty (szerszy to współczynnik temperaturowy), lub zmierz.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>Od drugiego końca: %1, też z&#xa0;szeregu %2, ale nie %3: sprawdź, który pasek jest odsunięty, lub zmierz.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>Od drugiego końca: %1, też nieznormalizowana: rozstrzygnie pomiar.</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>Od drugiego końca nie da się odczytać.</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>Od drugiego końca odczyt jest taki sam.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>Wartość średnia: %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>Tolerancja: %1%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>Zakres: od %1 do %2&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>Współczynnik temperaturowy: %1&#xa0;ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n pasek: %1</numerusform>
+            <numerusform>%n paski: %1</numerusform>
+            <numerusform>%n pasków: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>Wartość średnia rezystancji %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>Wartość średnia rezystancji, jeszcze bez wyniku</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>Tolerancja plus minus %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>Tolerancja, jeszcze bez wyniku</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>Wartość minimalna rezystancji %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>Wartość minimalna rezystancji, jeszcze bez wyniku</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>Wartość maksymalna rezystancji %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>Wartość maksymalna rezystancji, jeszcze bez wyniku</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1, plus minus %2%, od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>plus minus</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm na kelwin</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>Do obliczenia rezystancji trzeba wybrać z listy kolor każdego paska.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>Przycisk Rezystancja będzie znów dostępny, gdy fokus opuści tę listę pasków.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>Przycisk Rezystancja będzie znów dostępny, gdy fokus przejdzie na listę pasków.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2%, %3&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1&#xa0;Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 to mniej niż najmniejsza wartość rezystora węglowego, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 to więcej niż największa wartość rezystora węglowego, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 to mniej niż najmniejsza wartość rezystora metalizowanego, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 to więcej niż największa wartość rezystora metalizowanego, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 to mniej niż najmniejsza wartość kodu czteropaskowego, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 to więcej niż największa wartość kodu czteropaskowego, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 to mniej niż najmniejsza wartość kodu pięciopaskowego, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 to więcej niż największa wartość kodu pięciopaskowego, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 ma %2 cyfrę</numerusform>
+            <numerusform>%1 ma %2 cyfry</numerusform>
+            <numerusform>%1 ma %2 cyfr</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1: przełącz na rezystor metalizowany</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1: przełącz na rezystor węglowy</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1: rezystor węglowy pokazuje dwie</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1: rezystor metalizowany pokazuje trzy</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>Rezystancja to liczba omów, zero lub więcej</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>Wybierz tolerancję</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>Wpisz wartość, np. 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>Rezystancja nigdy nie jest ujemna</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>To nie liczba: wpisz ją jako 4k7, %1 lub 470R</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>Megaomy zapisuj jako M: m oznacza mili</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>Dwie litery: wpisz jedną, jak w&#xa0;4k7 lub 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>Dwa separatory: wpisz jeden, jak w&#xa0;4k7 lub %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>Jako separator dziesiętny użyj „%1”, jak w&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>Za dużo cyfr</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>węglowy</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>metalizowany</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Rezystor metalizowany</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>Rezystor węglowy</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>Piąty pasek</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation>Wybór pasków</translation>
     </message>
 </context>
 <context>
@@ -341,7 +922,7 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
     <message>
         <source>Thank you for using Tintora.</source>
-        <translation>Dziękujemy za korzystanie z&#xa0;programu Tintora.</translation>
+        <translation>Dziękujemy za korzystanie z programu Tintora.</translation>
     </message>
 </context>
 <context>
