@@ -389,18 +389,6 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
 <context>
     <name>Count</name>
     <message>
-        <source>no</source>
-        <translation>nula</translation>
-    </message>
-    <message>
-        <source>one</source>
-        <translation>jedna</translation>
-    </message>
-    <message>
-        <source>two</source>
-        <translation>dvě</translation>
-    </message>
-    <message>
         <source>three</source>
         <translation>tři</translation>
     </message>

@@ -389,18 +389,6 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
 <context>
     <name>Count</name>
     <message>
-        <source>no</source>
-        <translation>zero</translation>
-    </message>
-    <message>
-        <source>one</source>
-        <translation>jedna</translation>
-    </message>
-    <message>
-        <source>two</source>
-        <translation>dwie</translation>
-    </message>
-    <message>
         <source>three</source>
         <translation>trzy</translation>
     </message>
