@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>Elegir la 1.ª banda</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>Elegir la 2.ª banda</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>Elegir la 3.ª banda</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>Elegir la 4.ª banda</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>Elegir la 5.ª banda</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Elegir banda</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plateado</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Dorado</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Sin color</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -297,10 +387,128 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>no</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>una</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>doce</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>trece</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>catorce</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>quince</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>dieciséis</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>diecisiete</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
         <translation>Aceptar las condiciones y cerrar el programa</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>luz diurna</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopía</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deuteranopía</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopía</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>luz cálida</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1 no tiene colores parecidos: en ninguna visión queda la franja de otro color a menos de %2 (CIEDE2000) de la suya.</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>Colores parecidos a %1, por CIEDE2000 entre sus franjas más cercanas, por debajo de %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +521,377 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>Banda %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1 con %2 en la primera banda</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1 con %2 en la segunda banda</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1 con %2 en la tercera banda</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1 con %2 en la cuarta banda</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1 con %2 en la quinta banda</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1 con %2 en la sexta banda</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>¿Color mal leído? Ningún color parecido da un valor normalizado.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>¿Color mal leído? También normalizado: %1.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>¿Color mal leído? También normalizados: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>¿Color mal leído? También normalizados: %1, %2 y %3.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>Cero ohmios: un puente, no un valor de la serie E.</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>Valor normalizado (%1).</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>No es un valor de la serie E: los más próximos son %1.</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>No es un valor %1: los más próximos son %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>Desde el otro extremo: %1, no normalizado: la lectura de arriba es más probable.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>Desde el otro extremo: %1, %2 pero no %3: la lectura de arriba es más probable.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>Desde el otro extremo: %1, valor normalizado (%2): más probable que la lectura de arriba.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>Desde el otro extremo: %1, %2 pero no %3: más probable que la lectura de arriba.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>Desde el otro extremo: %1, también normalizado (%2): vea qué banda está más cerca de su extremo, o mida.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Desde el otro extremo: %1, también normalizado (%2): vea qué banda está separada (la más ancha es el coeficiente de temperatura), o mida.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>Desde el otro extremo: %1, también normalizado (%2): vea qué banda está separada, o mida.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>Desde el otro extremo: %1, también %2 pero no %3: vea qué banda está más cerca de su extremo, o mida.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Desde el otro extremo: %1, también %2 pero no %3: vea qué banda está separada (la más ancha es el coeficiente de temperatura), o mida.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>Desde el otro extremo: %1, también %2 pero no %3: vea qué banda está separada, o mida.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>Desde el otro extremo: %1, tampoco normalizado: mida para saberlo.</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>No se puede leer desde el otro extremo.</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>Desde el otro extremo se lee igual.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>Valor medio: %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>Tolerancia: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>Rango: de %1 a %2&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>Coeficiente de temperatura: %1&#xa0;ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n banda: %1</numerusform>
+            <numerusform>%n bandas: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>Valor medio de resistencia %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>Valor medio de resistencia, todavía sin resultado</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>Tolerancia más menos %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>Tolerancia más menos, todavía sin resultado</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>Valor mínimo de resistencia %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>Valor mínimo de resistencia, todavía sin resultado</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>Valor máximo de resistencia %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>Valor máximo de resistencia, todavía sin resultado</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1, más menos %2&#xa0;%, de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>más menos</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm por kelvin</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>Resistencia necesita un color elegido de la lista en cada banda.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>Resistencia vuelve a estar disponible cuando el foco sale de esta lista de bandas.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>Resistencia vuelve a estar disponible cuando el foco llega a una lista de bandas.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2&#xa0;%, %3&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1&#xa0;Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 es inferior al mínimo de película de carbón, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 es superior al máximo de película de carbón, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 es inferior al mínimo de película metálica, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 es superior al máximo de película metálica, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 es inferior al mínimo con 4 bandas, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 es superior al máximo con 4 bandas, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 es inferior al mínimo con 5 bandas, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 es superior al máximo con 5 bandas, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 necesita %2 cifra</numerusform>
+            <numerusform>%1 necesita %2 cifras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1: cambie a la resistencia de película metálica</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1: cambie a la resistencia de película de carbón</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1: la de película de carbón muestra dos</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1: la de película metálica muestra tres</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>La resistencia es un número de ohmios, cero o más</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>Elija una tolerancia</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>Escriba un valor, como 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>Una resistencia nunca es negativa</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>No es un número: escríbalo como 4k7, %1 o 470R</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>Escriba M para megaohmios: m sería mili</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>Dos letras: escriba solo una, como en 4k7 o 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>Dos separadores: escriba solo uno, como en 4k7 o %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>Use «%1» como separador decimal, como en %2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>Demasiadas cifras</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>película de carbón</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>película metálica</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Película metálica</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>Película de carbón</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>Quinta banda</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation> Elegir banda </translation>
     </message>
 </context>
 <context>

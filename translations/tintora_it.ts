@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>Scegliere il 1° anello</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>Scegliere il 2° anello</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>Scegliere il 3° anello</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>Scegliere il 4° anello</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>Scegliere il 5° anello</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Scegliere l’anello</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrone</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Arancione</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Nessun colore</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -297,10 +387,128 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>no</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>una</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>undici</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>dodici</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>tredici</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>quattordici</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>quindici</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>sedici</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>diciassette</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
         <translation>Accettare le condizioni e chiudere il programma</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>luce diurna</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>luce calda</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1 non ha colori somiglianti: in nessuna visione la striscia di un altro colore arriva entro %2 (CIEDE2000) dalla sua.</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>Colori somiglianti a %1, per CIEDE2000 tra le loro strisce più vicine, sotto %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +521,377 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>Anello %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1 col primo anello %2</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1 col secondo anello %2</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1 col terzo anello %2</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1 col quarto anello %2</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1 col quinto anello %2</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1 col sesto anello %2</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>Colore letto male? Nessun colore simile dà un valore normalizzato.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>Colore letto male? È normalizzato anche %1.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>Colore letto male? Sono normalizzati anche %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>Colore letto male? Sono normalizzati anche %1, %2 e %3.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>Zero ohm: un ponticello, non un valore della serie E.</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>Valore normalizzato (%1).</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>Non è un valore della serie E: i più vicini sono %1.</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>Non è un valore %1: i più vicini sono %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>Dall’altra estremità: %1, non normalizzato: la lettura sopra è più probabile.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>Dall’altra estremità: %1, %2 ma non %3: la lettura sopra è più probabile.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>Dall’altra estremità: %1, valore normalizzato (%2): più probabile della lettura sopra.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>Dall’altra estremità: %1, %2 ma non %3: più probabile della lettura sopra.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>Dall’altra estremità: %1, anch’esso normalizzato (%2): vedere quale anello è più vicino all’estremità, o misurare.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Dall’altra estremità: %1, anch’esso normalizzato (%2): vedere quale anello è staccato (il più largo è il coefficiente di temperatura), o misurare.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>Dall’altra estremità: %1, anch’esso normalizzato (%2): vedere quale anello è staccato, o misurare.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>Dall’altra estremità: %1, anche %2 ma non %3: vedere quale anello è più vicino all’estremità, o misurare.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Dall’altra estremità: %1, anche %2 ma non %3: vedere quale anello è staccato (il più largo è il coefficiente di temperatura), o misurare.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>Dall’altra estremità: %1, anche %2 ma non %3: vedere quale anello è staccato, o misurare.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>Dall’altra estremità: %1, neanch’esso normalizzato: misurare per saperlo.</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>Non si può leggere dall’altra estremità.</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>Dall’altra estremità si legge uguale.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>Valore medio: %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>Tolleranza: %1%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>Intervallo: da %1 a %2&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>Coefficiente di temperatura: %1&#xa0;ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n anello: %1</numerusform>
+            <numerusform>%n anelli: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>Valore medio di resistenza %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>Valore medio di resistenza, ancora nessun risultato</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>Tolleranza più o meno %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>Tolleranza più o meno, ancora nessun risultato</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>Valore minimo di resistenza %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>Valore minimo di resistenza, ancora nessun risultato</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>Valore massimo di resistenza %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>Valore massimo di resistenza, ancora nessun risultato</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1, più o meno %2%, da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>più o meno</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm per kelvin</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>Resistenza richiede un colore scelto dalla lista per ogni anello.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>Resistenza torna disponibile quando il focus lascia questa lista di anelli.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>Resistenza torna disponibile quando il focus arriva su una lista di anelli.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2%, %3&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1&#xa0;Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 è inferiore al minimo per film di carbone, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 è superiore al massimo per film di carbone, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 è inferiore al minimo per film metallico, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 è superiore al massimo per film metallico, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 è inferiore al minimo con 4 anelli, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 è superiore al massimo con 4 anelli, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 è inferiore al minimo con 5 anelli, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 è superiore al massimo con 5 anelli, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 richiede %2 cifra</numerusform>
+            <numerusform>%1 richiede %2 cifre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1: passare al resistore a film metallico</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1: passare al resistore a film di carbone</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1: il resistore a film di carbone ne mostra due</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1: il resistore a film metallico ne mostra tre</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>La resistenza è un numero di ohm, zero o più</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>Scegliere una tolleranza</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>Digitare un valore, come 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>Una resistenza non è mai negativa</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>Non è un numero: scriverlo come 4k7, %1 o 470R</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>Scrivere M per i megaohm: m sarebbe milli</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>Due lettere: scriverne una sola, come in 4k7 o 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>Due separatori: scriverne uno solo, come in 4k7 o %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>Usare «%1» come separatore decimale, come in %2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>Troppe cifre</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>film di carbone</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>film metallico</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Resistore a film metallico</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>Resistore a film di carbone</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>Quinto anello</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation> Scegliere l’anello </translation>
     </message>
 </context>
 <context>
