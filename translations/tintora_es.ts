@@ -389,18 +389,6 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
 <context>
     <name>Count</name>
     <message>
-        <source>no</source>
-        <translation>ninguna</translation>
-    </message>
-    <message>
-        <source>one</source>
-        <translation>una</translation>
-    </message>
-    <message>
-        <source>two</source>
-        <translation>dos</translation>
-    </message>
-    <message>
         <source>three</source>
         <translation>tres</translation>
     </message>

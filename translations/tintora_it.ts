@@ -389,18 +389,6 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
 <context>
     <name>Count</name>
     <message>
-        <source>no</source>
-        <translation>nessuna</translation>
-    </message>
-    <message>
-        <source>one</source>
-        <translation>una</translation>
-    </message>
-    <message>
-        <source>two</source>
-        <translation>due</translation>
-    </message>
-    <message>
         <source>three</source>
         <translation>tre</translation>
     </message>
