@@ -5,23 +5,23 @@
     <name>BandList</name>
     <message>
         <source>Select First Band</source>
-        <translation>Elegir la 1.ª banda</translation>
+        <translation>Elegir la banda 1</translation>
     </message>
     <message>
         <source>Select Second Band</source>
-        <translation>Elegir la 2.ª banda</translation>
+        <translation>Elegir la banda 2</translation>
     </message>
     <message>
         <source>Select Third Band</source>
-        <translation>Elegir la 3.ª banda</translation>
+        <translation>Elegir la banda 3</translation>
     </message>
     <message>
         <source>Select Fourth Band</source>
-        <translation>Elegir la 4.ª banda</translation>
+        <translation>Elegir la banda 4</translation>
     </message>
     <message>
         <source>Select Fifth Band</source>
-        <translation>Elegir la 5.ª banda</translation>
+        <translation>Elegir la banda 5</translation>
     </message>
     <message>
         <source>Select Band</source>

@@ -5,23 +5,23 @@
     <name>BandList</name>
     <message>
         <source>Select First Band</source>
-        <translation>Scegliere il 1° anello</translation>
+        <translation>Scegliere l’anello 1</translation>
     </message>
     <message>
         <source>Select Second Band</source>
-        <translation>Scegliere il 2° anello</translation>
+        <translation>Scegliere l’anello 2</translation>
     </message>
     <message>
         <source>Select Third Band</source>
-        <translation>Scegliere il 3° anello</translation>
+        <translation>Scegliere l’anello 3</translation>
     </message>
     <message>
         <source>Select Fourth Band</source>
-        <translation>Scegliere il 4° anello</translation>
+        <translation>Scegliere l’anello 4</translation>
     </message>
     <message>
         <source>Select Fifth Band</source>
-        <translation>Scegliere il 5° anello</translation>
+        <translation>Scegliere l’anello 5</translation>
     </message>
     <message>
         <source>Select Band</source>
