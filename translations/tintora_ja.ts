@@ -554,15 +554,15 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Misread colour? Also standard is %1.</source>
-        <translation>色の読み違い？%1 も標準値です。</translation>
+        <translation>色の読み違い？%1も標準値です。</translation>
     </message>
     <message>
         <source>Misread colour? Also standard are %1 and %2.</source>
-        <translation>色の読み違い？%1 と %2 も標準値です。</translation>
+        <translation>色の読み違い？%1と %2も標準値です。</translation>
     </message>
     <message>
         <source>Misread colour? Also standard are %1, %2 and %3.</source>
-        <translation>色の読み違い？%1、%2、%3 も標準値です。</translation>
+        <translation>色の読み違い？%1、%2、%3も標準値です。</translation>
     </message>
     <message>
         <source>%1 or %2</source>

@@ -553,15 +553,15 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Misread colour? Also standard is %1.</source>
-        <translation>颜色看错了？%1 也是标准值。</translation>
+        <translation>颜色看错了？%1也是标准值。</translation>
     </message>
     <message>
         <source>Misread colour? Also standard are %1 and %2.</source>
-        <translation>颜色看错了？%1 和 %2 也是标准值。</translation>
+        <translation>颜色看错了？%1和 %2也是标准值。</translation>
     </message>
     <message>
         <source>Misread colour? Also standard are %1, %2 and %3.</source>
-        <translation>颜色看错了？%1、%2 和 %3 也是标准值。</translation>
+        <translation>颜色看错了？%1、%2和 %3也是标准值。</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -661,7 +661,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <message numerus="yes">
         <source>%n bands: %1</source>
         <translation>
-            <numerusform>%n 环：%1</numerusform>
+            <numerusform>%n 个色环：%1</numerusform>
         </translation>
     </message>
 </context>
