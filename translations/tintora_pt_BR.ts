@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>Escolha a 1ª faixa</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>Escolha a 2ª faixa</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>Escolha a 3ª faixa</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>Escolha a 4ª faixa</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>Escolha a 5ª faixa</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Escolha a faixa</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prateado</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Dourado</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Preto</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrom</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Sem cor</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -297,10 +387,116 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>three</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>oito</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dez</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>onze</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>doze</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>treze</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>catorze</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>quinze</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>dezesseis</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>dezessete</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
         <translation>Aceitar os termos e encerrar o programa</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>luz do dia</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>luz quente</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1 não tem cor parecida: nenhuma faixa de outra cor chega a menos de CIEDE2000 %2 da sua em nenhum modo de ver.</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>Cores parecidas com %1, pela CIEDE2000 entre as faixas mais próximas, abaixo de %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +509,377 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>Faixa %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1 com a 1ª faixa %2</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1 com a 2ª faixa %2</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1 com a 3ª faixa %2</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1 com a 4ª faixa %2</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1 com a 5ª faixa %2</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1 com a 6ª faixa %2</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>Cor mal lida? Nenhuma cor parecida dá um valor padronizado.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>Cor mal lida? Também é padronizado: %1.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>Cor mal lida? Também são padronizados: %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>Cor mal lida? Também são padronizados: %1, %2 e %3.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>Zero ohm: um jumper, não um valor da série E.</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>Valor padronizado (%1).</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>Não é um valor da série E: os mais próximos são %1.</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>Não é um valor %1: os mais próximos são %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>Pela outra ponta: %1, não padronizado: a leitura acima é mais provável.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>Pela outra ponta: %1, %2 mas não %3: a leitura acima é mais provável.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>Pela outra ponta: %1, valor padronizado (%2): mais provável que a leitura acima.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>Pela outra ponta: %1, %2 mas não %3: mais provável que a leitura acima.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>Pela outra ponta: %1, também padronizado (%2): veja qual faixa está mais perto da ponta, ou meça.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Pela outra ponta: %1, também padronizado (%2): veja qual faixa está afastada (a mais larga é o coeficiente de temperatura), ou meça.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>Pela outra ponta: %1, também padronizado (%2): veja qual faixa está afastada, ou meça.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>Pela outra ponta: %1, também %2 mas não %3: veja qual faixa está mais perto da ponta, ou meça.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Pela outra ponta: %1, também %2 mas não %3: veja qual faixa está afastada (a mais larga é o coeficiente de temperatura), ou meça.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>Pela outra ponta: %1, também %2 mas não %3: veja qual faixa está afastada, ou meça.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>Pela outra ponta: %1, também não padronizado: meça para saber.</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>Não pode ser lido pela outra ponta.</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>Pela outra ponta lê-se o mesmo.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>Valor médio: %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>Tolerância: %1%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>Intervalo: %1 a %2&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>Coeficiente de temperatura: %1&#xa0;ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n faixa: %1</numerusform>
+            <numerusform>%n faixas: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>Valor médio da resistência %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>Valor médio da resistência, ainda sem resultado</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>Tolerância, mais ou menos %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>Tolerância, ainda sem resultado</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>Valor mínimo da resistência %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>Valor mínimo da resistência, ainda sem resultado</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>Valor máximo da resistência %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>Valor máximo da resistência, ainda sem resultado</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1, mais ou menos %2%, de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>mais ou menos</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm por kelvin</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>Para calcular a resistência, escolha na lista uma cor para cada faixa.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>Resistência volta a ficar disponível quando o foco sair desta lista.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>Resistência volta a ficar disponível quando o foco chegar a uma lista de faixa.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2%, %3&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1&#xa0;Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 está abaixo do menor valor do filme de carbono, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 está acima do maior valor do filme de carbono, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 está abaixo do menor valor do filme metálico, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 está acima do maior valor do filme metálico, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 está abaixo do menor valor de 4 faixas, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 está acima do maior valor de 4 faixas, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 está abaixo do menor valor de 5 faixas, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 está acima do maior valor de 5 faixas, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 precisa de %2 algarismo</numerusform>
+            <numerusform>%1 precisa de %2 algarismos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1: mude para o resistor de filme metálico</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1: mude para o resistor de filme de carbono</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1: o resistor de filme de carbono mostra dois</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1: o resistor de filme metálico mostra três</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>Uma resistência é um número de ohms, zero ou mais</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>Escolha uma tolerância</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>Digite um valor, como 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>Uma resistência nunca é negativa</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>Não é um número: escreva como 4k7, %1 ou 470R</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>Escreva M para megaohms: m seria mili</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>Duas letras: escreva uma só, como em 4k7 ou 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>Dois separadores: escreva um só, como em 4k7 ou %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>Use “%1” como separador decimal, como em %2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>Dígitos demais</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>filme de carbono</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>filme metálico</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Resistor de filme metálico</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>Resistor de carbono</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>5ª faixa</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation> Escolha as faixas </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>Выберите 1-ю полосу</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>Выберите 2-ю полосу</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>Выберите 3-ю полосу</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>Выберите 4-ю полосу</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>Выберите 5-ю полосу</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Выберите полосу</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>Розовый</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебряный</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Золотой</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Коричневый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Серый</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Без цвета</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -297,10 +387,116 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>three</source>
+        <translation>три</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>четыре</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>пять</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>шесть</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>семь</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>восемь</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>девять</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>десять</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>одиннадцать</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>двенадцать</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>тринадцать</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>четырнадцать</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>пятнадцать</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>шестнадцать</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>семнадцать</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
         <translation>Принять условия и завершить программу</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>дневной свет</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>протанопия</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>дейтеранопия</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>тританопия</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>тёплый свет</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>У цвета %1 нет похожих: ни одна полоса другого цвета ни при каком зрении не ближе к нему, чем CIEDE2000 %2.</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>Цвета, похожие на %1, по CIEDE2000 между ближайшими полосами, меньше %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +509,379 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>Полоса %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1, если 1-я полоса — %2</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1, если 2-я полоса — %2</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1, если 3-я полоса — %2</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1, если 4-я полоса — %2</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1, если 5-я полоса — %2</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1, если 6-я полоса — %2</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>Ошибка в цвете? Ни один похожий цвет не даёт стандартного значения.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>Ошибка в цвете? Также стандартно: %1.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>Ошибка в цвете? Также стандартны: %1 и %2.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>Ошибка в цвете? Также стандартны: %1, %2 и %3.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>Ноль ом: перемычка, а не значение ряда E.</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>Стандартное значение (%1).</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>Не значение ряда E: ближайшие %1.</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>Не значение ряда %1: ближайшие %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>С другого конца: %1, не стандартное значение: верхнее прочтение вероятнее.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>С другого конца: %1, есть в %2, но не в %3: верхнее прочтение вероятнее.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>С другого конца: %1, стандартное значение (%2): вероятнее верхнего прочтения.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>С другого конца: %1, есть в %2, но не в %3: вероятнее верхнего прочтения.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>С другого конца: %1, тоже стандартное (%2): посмотрите, какая полоса ближе к краю, или измерьте.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>С другого конца: %1, тоже стандартное (%2): посмотрите, какая полоса стоит отдельно (более широкая — температурный коэффициент), или измерьте.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>С другого конца: %1, тоже стандартное (%2): посмотрите, какая полоса стоит отдельно, или измерьте.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>С другого конца: %1, тоже есть в %2, но не в %3: посмотрите, какая полоса ближе к краю, или измерьте.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>С другого конца: %1, тоже есть в %2, но не в %3: посмотрите, какая полоса стоит отдельно (более широкая — температурный коэффициент), или измерьте.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>С другого конца: %1, тоже есть в %2, но не в %3: посмотрите, какая полоса стоит отдельно, или измерьте.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>С другого конца: %1, тоже не стандартное: решит измерение.</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>С другого конца не читается.</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>С другого конца читается так же.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>Среднее значение: %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>Допуск: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>Диапазон: от %1 до %2&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>Температурный коэффициент: %1&#xa0;ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n полоса: %1</numerusform>
+            <numerusform>%n полосы: %1</numerusform>
+            <numerusform>%n полос: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>Среднее значение сопротивления %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>Среднее значение сопротивления, результата пока нет</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>Допуск плюс-минус %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>Допуск, результата пока нет</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>Минимальное значение сопротивления %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>Минимальное значение сопротивления, результата пока нет</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>Максимальное значение сопротивления %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>Максимальное значение сопротивления, результата пока нет</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1, плюс-минус %2&#xa0;%, от %3 до %4.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>плюс-минус</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm на кельвин</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>Для расчёта сопротивления выберите в списке цвет каждой полосы.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>Кнопка «Сопротивление» снова станет доступна, когда фокус покинет этот список.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>Кнопка «Сопротивление» снова станет доступна, когда фокус перейдёт в список полосы.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2&#xa0;%, %3&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>МОм</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1&#xa0;Ом</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 меньше наименьшего значения углеродистого плёночного резистора, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 больше наибольшего значения углеродистого плёночного резистора, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 меньше наименьшего значения металлоплёночного резистора, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 больше наибольшего значения металлоплёночного резистора, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 меньше наименьшего значения для 4 полос, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 больше наибольшего значения для 4 полос, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 меньше наименьшего значения для 5 полос, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 больше наибольшего значения для 5 полос, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 требует %2 цифру</numerusform>
+            <numerusform>%1 требует %2 цифры</numerusform>
+            <numerusform>%1 требует %2 цифр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1: переключитесь на металлоплёночный резистор</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1: переключитесь на углеродистый плёночный резистор</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1: углеродистый плёночный резистор показывает две</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1: металлоплёночный резистор показывает три</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>Сопротивление — это число ом, ноль или больше</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>Выберите допуск</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>Введите значение, например 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>Сопротивление не бывает отрицательным</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>Не число: пишите, например, 4k7, %1 или 470R</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>Пишите M для мегаом: m означало бы милли</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>Две буквы: пишите одну, как в 4k7 или 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>Два разделителя: пишите один, как в 4k7 или %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>Используйте «%1» как десятичный разделитель, например %2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>Слишком много цифр</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>углеродистый плёночный</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>металлоплёночный</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Металлоплёночный</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>Углеродистый</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>5-я полоса</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation> Выбор полос </translation>
     </message>
 </context>
 <context>
