@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>1. Farbring wählen</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>2. Farbring wählen</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>3. Farbring wählen</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>4. Farbring wählen</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>5. Farbring wählen</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Keine Farbe</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -297,10 +387,116 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>zehn</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>elf</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>zwölf</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>dreizehn</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>vierzehn</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>fünfzehn</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>sechzehn</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>siebzehn</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
         <translation>Bedingungen annehmen und das Programm beenden</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>Warmlicht</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1 hat keine Verwechslungsfarbe: Bei keiner Sehweise kommt ein Streifen anderer Farbe näher als CIEDE2000 %2 an seinen heran.</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>Verwechslungsfarben von %1, nach CIEDE2000 zwischen den ähnlichsten Streifen, unter %2:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +509,377 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>Farbring %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1 mit 1.&#xa0;Farbring %2</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1 mit 2.&#xa0;Farbring %2</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1 mit 3.&#xa0;Farbring %2</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1 mit 4.&#xa0;Farbring %2</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1 mit 5.&#xa0;Farbring %2</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1 mit 6.&#xa0;Farbring %2</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>Farbe verlesen? Keine ähnliche Farbe ergibt einen Normwert.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>Farbe verlesen? Ebenfalls Normwert: %1.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>Farbe verlesen? Ebenfalls Normwerte: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>Farbe verlesen? Ebenfalls Normwerte: %1, %2 und %3.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>Null Ohm: eine Drahtbrücke, kein Wert einer E-Reihe.</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>Normwert (%1).</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>Kein Wert einer E-Reihe; am nächsten: %1.</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>Kein Wert aus %1; am nächsten: %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>Vom anderen Ende: %1, kein Normwert; die Ablesung oben ist wahrscheinlicher.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>Vom anderen Ende: %1, %2, aber nicht %3; die Ablesung oben ist wahrscheinlicher.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>Vom anderen Ende: %1, ein Normwert (%2); wahrscheinlicher als die Ablesung oben.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>Vom anderen Ende: %1, %2, aber nicht %3; wahrscheinlicher als die Ablesung oben.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>Vom anderen Ende: %1, ebenfalls Normwert (%2); prüfen, welcher Farbring näher am Ende sitzt, oder messen.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Vom anderen Ende: %1, ebenfalls Normwert (%2); prüfen, welcher Farbring abgesetzt ist (der breitere ist der TK), oder messen.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>Vom anderen Ende: %1, ebenfalls Normwert (%2); prüfen, welcher Farbring abgesetzt ist, oder messen.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>Vom anderen Ende: %1, ebenfalls %2, aber nicht %3; prüfen, welcher Farbring näher am Ende sitzt, oder messen.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Vom anderen Ende: %1, ebenfalls %2, aber nicht %3; prüfen, welcher Farbring abgesetzt ist (der breitere ist der TK), oder messen.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>Vom anderen Ende: %1, ebenfalls %2, aber nicht %3; prüfen, welcher Farbring abgesetzt ist, oder messen.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>Vom anderen Ende: %1, ebenfalls kein Normwert; zur Klärung messen.</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>Vom anderen Ende nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>Von beiden Enden gelesen gleich.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>Mittelwert: %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>Toleranz: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>Bereich: %1 bis %2&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>Temperaturkoeffizient: %1&#xa0;ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n Farbring: %1</numerusform>
+            <numerusform>%n Farbringe: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>Mittlerer Widerstandswert %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>Mittlerer Widerstandswert, noch kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>Toleranz plus minus %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>Toleranz, noch kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>Minimaler Widerstandswert %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>Minimaler Widerstandswert, noch kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>Maximaler Widerstandswert %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>Maximaler Widerstandswert, noch kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1, plus minus %2&#xa0;%, von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>plus minus</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm pro Kelvin</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>Für den Widerstandswert braucht jeder Farbring eine Farbe aus seiner Liste.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>Die Schaltfläche Widerstandswert ist wieder verfügbar, sobald der Fokus diese Liste verlässt.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>Die Schaltfläche Widerstandswert ist wieder verfügbar, sobald der Fokus eine Farbring-Liste erreicht.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2&#xa0;%, %3&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1&#xa0;Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 liegt unter dem kleinsten Wert des Kohleschichtwiderstands, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 liegt über dem größten Wert des Kohleschichtwiderstands, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 liegt unter dem kleinsten Wert des Metallschichtwiderstands, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 liegt über dem größten Wert des Metallschichtwiderstands, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 liegt unter dem kleinsten Wert mit 4 Farbringen, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 liegt über dem größten Wert mit 4 Farbringen, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 liegt unter dem kleinsten Wert mit 5 Farbringen, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 liegt über dem größten Wert mit 5 Farbringen, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 braucht %2 Ziffer</numerusform>
+            <numerusform>%1 braucht %2 Ziffern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1: wechseln Sie zum Metallschichtwiderstand</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1: wechseln Sie zum Kohleschichtwiderstand</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1: der Kohleschichtwiderstand zeigt nur zwei</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1: der Metallschichtwiderstand zeigt nur drei</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>Ein Widerstandswert ist eine Zahl in Ohm, null oder größer</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>Wählen Sie eine Toleranz</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>Geben Sie einen Wert ein, etwa 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>Ein Widerstandswert ist nie negativ</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>Keine Zahl: schreiben Sie 4k7, %1 oder 470R</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>Schreiben Sie M für Megaohm: m stünde für Milli</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>Zwei Buchstaben: schreiben Sie nur einen, wie in 4k7 oder 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>Zwei Trennzeichen: schreiben Sie nur eines, wie in 4k7 oder %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>Verwenden Sie „%1“ als Dezimaltrennzeichen, wie in %2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>Zu viele Ziffern</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>Kohleschicht</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>Metallschicht</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Metallschichtwiderstand</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>Kohleschichtwiderstand</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>5. Farbring</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation>Farbringe wählen</translation>
     </message>
 </context>
 <context>

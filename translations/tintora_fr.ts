@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>BandList</name>
+    <message>
+        <source>Select First Band</source>
+        <translation>Choisir l’anneau 1</translation>
+    </message>
+    <message>
+        <source>Select Second Band</source>
+        <translation>Choisir l’anneau 2</translation>
+    </message>
+    <message>
+        <source>Select Third Band</source>
+        <translation>Choisir l’anneau 3</translation>
+    </message>
+    <message>
+        <source>Select Fourth Band</source>
+        <translation>Choisir l’anneau 4</translation>
+    </message>
+    <message>
+        <source>Select Fifth Band</source>
+        <translation>Choisir l’anneau 5</translation>
+    </message>
+    <message>
+        <source>Select Band</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+</context>
+<context>
+    <name>Colour</name>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>Sans couleur</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>name[:options]</source>
@@ -297,10 +387,116 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     </message>
 </context>
 <context>
+    <name>Count</name>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>onze</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>douze</translation>
+    </message>
+    <message>
+        <source>thirteen</source>
+        <translation>treize</translation>
+    </message>
+    <message>
+        <source>fourteen</source>
+        <translation>quatorze</translation>
+    </message>
+    <message>
+        <source>fifteen</source>
+        <translation>quinze</translation>
+    </message>
+    <message>
+        <source>sixteen</source>
+        <translation>seize</translation>
+    </message>
+    <message>
+        <source>seventeen</source>
+        <translation>dix-sept</translation>
+    </message>
+</context>
+<context>
     <name>DisclaimerWindow</name>
     <message>
         <source>Accept the terms and end the program</source>
         <translation>Accepter les conditions et quitter le programme</translation>
+    </message>
+</context>
+<context>
+    <name>LookAlikes</name>
+    <message>
+        <source>daylight</source>
+        <translation>lumière du jour</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deutéranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopie</translation>
+    </message>
+    <message>
+        <source>warm light</source>
+        <translation>lumière chaude</translation>
+    </message>
+    <message>
+        <source>%1 has no look-alike: no stripe of another colour comes within CIEDE2000 %2 of its own in any viewing.</source>
+        <translation>%1 n’a pas de couleur confondable&#xa0;: aucune bande d’une autre couleur n’approche la sienne à moins de CIEDE2000 %2, quelle que soit la vision.</translation>
+    </message>
+    <message>
+        <source>Look-alikes of %1, by CIEDE2000 between their closest stripes, under %2:</source>
+        <translation>Couleurs confondables avec %1, selon CIEDE2000 entre leurs bandes les plus proches, sous %2&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -313,6 +509,377 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
         <source>Band %1: %2</source>
         <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
         <translation>Anneau %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingNote</name>
+    <message>
+        <source>%1 with first band %2</source>
+        <translation>%1 avec le 1er&#xa0;anneau %2</translation>
+    </message>
+    <message>
+        <source>%1 with second band %2</source>
+        <translation>%1 avec le 2e&#xa0;anneau %2</translation>
+    </message>
+    <message>
+        <source>%1 with third band %2</source>
+        <translation>%1 avec le 3e&#xa0;anneau %2</translation>
+    </message>
+    <message>
+        <source>%1 with fourth band %2</source>
+        <translation>%1 avec le 4e&#xa0;anneau %2</translation>
+    </message>
+    <message>
+        <source>%1 with fifth band %2</source>
+        <translation>%1 avec le 5e&#xa0;anneau %2</translation>
+    </message>
+    <message>
+        <source>%1 with sixth band %2</source>
+        <translation>%1 avec le 6e&#xa0;anneau %2</translation>
+    </message>
+    <message>
+        <source>Misread colour? No similar colour gives a standard value.</source>
+        <translation>Couleur mal lue&#x202f;? Aucune couleur voisine ne donne une valeur normalisée.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard is %1.</source>
+        <translation>Couleur mal lue&#x202f;? Autre valeur normalisée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1 and %2.</source>
+        <translation>Couleur mal lue&#x202f;? Autres valeurs normalisées&#xa0;: %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Misread colour? Also standard are %1, %2 and %3.</source>
+        <translation>Couleur mal lue&#x202f;? Autres valeurs normalisées&#xa0;: %1, %2 et %3.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Zero ohms: a link, not an E series value.</source>
+        <translation>Zéro ohm&#xa0;: un strap, pas une valeur des séries&#xa0;E.</translation>
+    </message>
+    <message>
+        <source>Standard value (%1).</source>
+        <translation>Valeur normalisée (%1).</translation>
+    </message>
+    <message>
+        <source>Not an E series value: nearest %1.</source>
+        <translation>Pas une valeur des séries&#xa0;E&#x202f;; les plus proches&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Not an %1 value: nearest %2.</source>
+        <translation>Pas une valeur %1&#x202f;; les plus proches&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not a standard value: the reading above is likelier.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, pas une valeur normalisée&#x202f;; la lecture ci-dessus est plus probable.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: the reading above is likelier.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, %2 mais pas %3&#x202f;; la lecture ci-dessus est plus probable.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a standard value (%2): likelier than the reading above.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, valeur normalisée (%2)&#x202f;; plus probable que la lecture ci-dessus.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, %2 but not %3: likelier than the reading above.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, %2 mais pas %3&#x202f;; plus probable que la lecture ci-dessus.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band is nearer its end, or measure.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, normalisée aussi (%2)&#x202f;; voir quel anneau est le plus près du bout, ou mesurer.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, normalisée aussi (%2)&#x202f;; voir quel anneau est à l’écart (le plus large est le coefficient de température), ou mesurer.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also standard (%2): see which band sits apart, or measure.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, normalisée aussi (%2)&#x202f;; voir quel anneau est à l’écart, ou mesurer.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band is nearer its end, or measure.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, aussi %2 mais pas %3&#x202f;; voir quel anneau est le plus près du bout, ou mesurer.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart (the wider one is the temperature coefficient), or measure.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, aussi %2 mais pas %3&#x202f;; voir quel anneau est à l’écart (le plus large est le coefficient de température), ou mesurer.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, also %2 but not %3: see which band sits apart, or measure.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, aussi %2 mais pas %3&#x202f;; voir quel anneau est à l’écart, ou mesurer.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, not standard either: measure to tell.</source>
+        <translation>Depuis l’autre extrémité&#xa0;: %1, pas normalisée non plus&#x202f;; mesurer pour trancher.</translation>
+    </message>
+    <message>
+        <source>Cannot be read from the other end.</source>
+        <translation>Illisible depuis l’autre extrémité.</translation>
+    </message>
+    <message>
+        <source>Reads the same from the other end.</source>
+        <translation>Se lit de même depuis l’autre extrémité.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Average value: %1 %2</source>
+        <translation>Valeur moyenne&#xa0;: %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>Tolerance: %1 %</source>
+        <translation>Tolérance&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3</source>
+        <translation>Plage&#xa0;: %1 à %2&#xa0;%3</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient: %1 ppm/K</source>
+        <translation>Coefficient de température&#xa0;: %1&#xa0;ppm/K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bands: %1</source>
+        <translation>
+            <numerusform>%n anneau&#xa0;: %1</numerusform>
+            <numerusform>%n anneaux&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>Average value of resistance %1</source>
+        <translation>Valeur moyenne de résistance %1</translation>
+    </message>
+    <message>
+        <source>Average value of resistance, no result yet</source>
+        <translation>Valeur moyenne de résistance, pas encore de résultat</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus %1</source>
+        <translation>Tolérance plus ou moins %1</translation>
+    </message>
+    <message>
+        <source>Tolerance plus or minus, no result yet</source>
+        <translation>Tolérance, pas encore de résultat</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance %1</source>
+        <translation>Valeur minimale de résistance %1</translation>
+    </message>
+    <message>
+        <source>Minimum value of resistance, no result yet</source>
+        <translation>Valeur minimale de résistance, pas encore de résultat</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance %1</source>
+        <translation>Valeur maximale de résistance %1</translation>
+    </message>
+    <message>
+        <source>Maximum value of resistance, no result yet</source>
+        <translation>Valeur maximale de résistance, pas encore de résultat</translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 %, from %3 to %4.</source>
+        <translation>%1, plus ou moins %2&#xa0;%, de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>plus or minus</source>
+        <translation>plus ou moins</translation>
+    </message>
+    <message>
+        <source>ppm per kelvin</source>
+        <translation>ppm par kelvin</translation>
+    </message>
+    <message>
+        <source>Resistance needs a colour chosen from the list for every band.</source>
+        <translation>Pour la résistance, chaque anneau doit avoir une couleur choisie dans sa liste.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus leaves this band list.</source>
+        <translation>Le bouton Résistance redevient disponible dès que le focus quitte cette liste.</translation>
+    </message>
+    <message>
+        <source>Resistance is offered again once the focus comes to a band list.</source>
+        <translation>Le bouton Résistance redevient disponible dès que le focus arrive sur la liste d’un anneau.</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>%1 ± %2 %, %3 ppm/K</source>
+        <translation>%1 ± %2&#xa0;%, %3&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <translation>MΩ</translation>
+    </message>
+    <message>
+        <source>1 Ohm</source>
+        <translation>1&#xa0;Ω</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %</source>
+        <translation>%1 ± %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ValueColours</name>
+    <message>
+        <source>%1 is below the smallest carbon film value, %2</source>
+        <translation>%1 est en dessous de la plus petite valeur à couche de carbone, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest carbon film value, %2</source>
+        <translation>%1 est au-dessus de la plus grande valeur à couche de carbone, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest metal film value, %2</source>
+        <translation>%1 est en dessous de la plus petite valeur à couche métallique, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest metal film value, %2</source>
+        <translation>%1 est au-dessus de la plus grande valeur à couche métallique, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 4-band value, %2</source>
+        <translation>%1 est en dessous de la plus petite valeur à 4 anneaux, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 4-band value, %2</source>
+        <translation>%1 est au-dessus de la plus grande valeur à 4 anneaux, %2</translation>
+    </message>
+    <message>
+        <source>%1 is below the smallest 5-band value, %2</source>
+        <translation>%1 est en dessous de la plus petite valeur à 5 anneaux, %2</translation>
+    </message>
+    <message>
+        <source>%1 is above the largest 5-band value, %2</source>
+        <translation>%1 est au-dessus de la plus grande valeur à 5 anneaux, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 needs %2 digits</source>
+        <translation>
+            <numerusform>%1 nécessite %2 chiffre</numerusform>
+            <numerusform>%1 nécessite %2 chiffres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: switch to the metal film resistor</source>
+        <translation>%1&#xa0;: passez à la résistance à couche métallique</translation>
+    </message>
+    <message>
+        <source>%1: switch to the carbon film resistor</source>
+        <translation>%1&#xa0;: passez à la résistance à couche de carbone</translation>
+    </message>
+    <message>
+        <source>%1: the carbon film resistor shows two</source>
+        <translation>%1&#xa0;: la résistance à couche de carbone n’en affiche que deux</translation>
+    </message>
+    <message>
+        <source>%1: the metal film resistor shows three</source>
+        <translation>%1&#xa0;: la résistance à couche métallique n’en affiche que trois</translation>
+    </message>
+    <message>
+        <source>A resistance is a number of ohms, zero or more</source>
+        <translation>Une résistance est un nombre d’ohms, nul ou positif</translation>
+    </message>
+    <message>
+        <source>Choose a tolerance</source>
+        <translation>Choisissez une tolérance</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReader</name>
+    <message>
+        <source>Type a value, such as 4k7</source>
+        <translation>Saisissez une valeur, par exemple 4k7</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative</source>
+        <translation>Une résistance n’est jamais négative</translation>
+    </message>
+    <message>
+        <source>Not a number: write it as 4k7, %1 or 470R</source>
+        <translation>Pas un nombre&#xa0;: écrivez 4k7, %1 ou 470R</translation>
+    </message>
+    <message>
+        <source>Write M for mega-ohms: m would be milli</source>
+        <translation>Écrivez M pour mégohm&#xa0;: m signifierait milli</translation>
+    </message>
+    <message>
+        <source>Two letters: write one, as in 4k7 or 2M2</source>
+        <translation>Deux lettres&#xa0;: n’en écrivez qu’une, comme dans 4k7 ou 2M2</translation>
+    </message>
+    <message>
+        <source>Two separators: write one, as in 4k7 or %1</source>
+        <translation>Deux séparateurs&#xa0;: n’en écrivez qu’un, comme dans 4k7 ou %1</translation>
+    </message>
+    <message>
+        <source>Use “%1” as the decimal separator, as in %2</source>
+        <translation>Utilisez «&#xa0;%1&#xa0;» comme séparateur décimal, comme dans %2</translation>
+    </message>
+    <message>
+        <source>Too many digits</source>
+        <translation>Trop de chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>carbon film</source>
+        <translation>couche de carbone</translation>
+    </message>
+    <message>
+        <source>metal film</source>
+        <translation>couche métallique</translation>
+    </message>
+    <message>
+        <source>Metal Film Resistor</source>
+        <translation>Résistance à film métal</translation>
+    </message>
+    <message>
+        <source>Carbon Film Resistor</source>
+        <translation>Résistance à film carbone</translation>
+    </message>
+    <message>
+        <source>Fifth Band</source>
+        <translation>5e anneau</translation>
+    </message>
+    <message>
+        <source> Select Band </source>
+        <translation>Choix des anneaux</translation>
     </message>
 </context>
 <context>
