@@ -704,15 +704,15 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
     </message>
     <message>
         <source>Resistance needs a colour chosen from the list for every band.</source>
-        <translation>Resistencia necesita un color elegido de la lista en cada banda.</translation>
+        <translation>El botón Resistencia necesita un color elegido de la lista en cada banda.</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus leaves this band list.</source>
-        <translation>Resistencia vuelve a estar disponible cuando el foco sale de esta lista de bandas.</translation>
+        <translation>El botón Resistencia vuelve a estar disponible cuando el foco sale de esta lista de bandas.</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus comes to a band list.</source>
-        <translation>Resistencia vuelve a estar disponible cuando el foco llega a una lista de bandas.</translation>
+        <translation>El botón Resistencia vuelve a estar disponible cuando el foco llega a una lista de bandas.</translation>
     </message>
 </context>
 <context>

@@ -704,15 +704,15 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
     </message>
     <message>
         <source>Resistance needs a colour chosen from the list for every band.</source>
-        <translation>Resistenza richiede un colore scelto dalla lista per ogni anello.</translation>
+        <translation>Il pulsante Resistenza richiede un colore scelto dalla lista per ogni anello.</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus leaves this band list.</source>
-        <translation>Resistenza torna disponibile quando il focus lascia questa lista di anelli.</translation>
+        <translation>Il pulsante Resistenza torna disponibile quando il focus lascia questa lista di anelli.</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus comes to a band list.</source>
-        <translation>Resistenza torna disponibile quando il focus arriva su una lista di anelli.</translation>
+        <translation>Il pulsante Resistenza torna disponibile quando il focus arriva su una lista di anelli.</translation>
     </message>
 </context>
 <context>
