@@ -1,12 +1,12 @@
 #include "colournames.h"
 
-#include <QCoreApplication>
+#include "translatedtext.h"
+
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <span>
-#include <string>
 
 namespace tintora::ui {
 namespace {
@@ -100,9 +100,7 @@ bool sameName(const QStringList &typed, const QStringList &name)
 
 QString colourName(Colour colour)
 {
-    // The colour table's names are the source texts of their translations.
-    const std::string name(meaning(colour).name);
-    return QCoreApplication::translate("Colour", name.c_str());
+    return translatedText(nameOf(colour));
 }
 
 std::vector<Colour> coloursNamed(const QString &typed)
