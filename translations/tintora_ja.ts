@@ -733,23 +733,23 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Ohm</source>
-        <translation>Ω</translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <source>Ohms</source>
-        <translation>Ω</translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <source>KOhm</source>
-        <translation>kΩ</translation>
+        <translation>kΩ</translation>
     </message>
     <message>
         <source>MOhm</source>
-        <translation>MΩ</translation>
+        <translation>MΩ</translation>
     </message>
     <message>
         <source>1 Ohm</source>
-        <translation>1 Ω</translation>
+        <translation>1 Ω</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -983,15 +983,15 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Ohm-----------------&gt;Converts calculated Resistance to Ohms</source>
-        <translation>Ω（オーム）：計算した抵抗値をオームで表示します。</translation>
+        <translation>Ω（オーム）：計算した抵抗値をオームで表示します。</translation>
     </message>
     <message>
         <source>Killo ohm----------&gt;Converts calculated Resistance to   Killo ohms</source>
-        <translation>kΩ（キロオーム）：計算した抵抗値をキロオームで表示します。</translation>
+        <translation>kΩ（キロオーム）：計算した抵抗値をキロオームで表示します。</translation>
     </message>
     <message>
         <source>Mega ohm--------&gt;Converts calculated Resistance to  Mega ohms</source>
-        <translation>MΩ（メガオーム）：計算した抵抗値をメガオームで表示します。</translation>
+        <translation>MΩ（メガオーム）：計算した抵抗値をメガオームで表示します。</translation>
     </message>
     <message>
         <source>Range :-</source>
@@ -1187,7 +1187,7 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Ohms</source>
-        <translation>Ω</translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <source>Click to select Ohms as precision Unit</source>
@@ -1195,7 +1195,7 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Kilo Ohms</source>
-        <translation>kΩ</translation>
+        <translation>kΩ</translation>
     </message>
     <message>
         <source> Click to select Kilo Ohms as precision Unit</source>
@@ -1203,7 +1203,7 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Mega Ohms</source>
-        <translation>MΩ</translation>
+        <translation>MΩ</translation>
     </message>
     <message>
         <source> Click to select Mega Ohms as precision Unit</source>

@@ -732,23 +732,23 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Ohm</source>
-        <translation>Ω</translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <source>Ohms</source>
-        <translation>Ω</translation>
+        <translation>Ω</translation>
     </message>
     <message>
         <source>KOhm</source>
-        <translation>kΩ</translation>
+        <translation>kΩ</translation>
     </message>
     <message>
         <source>MOhm</source>
-        <translation>MΩ</translation>
+        <translation>MΩ</translation>
     </message>
     <message>
         <source>1 Ohm</source>
-        <translation>1 Ω</translation>
+        <translation>1 Ω</translation>
     </message>
     <message>
         <source>%1 %2</source>
