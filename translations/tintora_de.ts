@@ -5,23 +5,23 @@
     <name>BandList</name>
     <message>
         <source>Select First Band</source>
-        <translation>1. Farbring wählen</translation>
+        <translation>Farbring 1 wählen</translation>
     </message>
     <message>
         <source>Select Second Band</source>
-        <translation>2. Farbring wählen</translation>
+        <translation>Farbring 2 wählen</translation>
     </message>
     <message>
         <source>Select Third Band</source>
-        <translation>3. Farbring wählen</translation>
+        <translation>Farbring 3 wählen</translation>
     </message>
     <message>
         <source>Select Fourth Band</source>
-        <translation>4. Farbring wählen</translation>
+        <translation>Farbring 4 wählen</translation>
     </message>
     <message>
         <source>Select Fifth Band</source>
-        <translation>5. Farbring wählen</translation>
+        <translation>Farbring 5 wählen</translation>
     </message>
     <message>
         <source>Select Band</source>
@@ -515,27 +515,27 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     <name>ReadingNote</name>
     <message>
         <source>%1 with first band %2</source>
-        <translation>%1 mit 1.&#xa0;Farbring %2</translation>
+        <translation>%1 mit %2 als erstem Farbring</translation>
     </message>
     <message>
         <source>%1 with second band %2</source>
-        <translation>%1 mit 2.&#xa0;Farbring %2</translation>
+        <translation>%1 mit %2 als zweitem Farbring</translation>
     </message>
     <message>
         <source>%1 with third band %2</source>
-        <translation>%1 mit 3.&#xa0;Farbring %2</translation>
+        <translation>%1 mit %2 als drittem Farbring</translation>
     </message>
     <message>
         <source>%1 with fourth band %2</source>
-        <translation>%1 mit 4.&#xa0;Farbring %2</translation>
+        <translation>%1 mit %2 als viertem Farbring</translation>
     </message>
     <message>
         <source>%1 with fifth band %2</source>
-        <translation>%1 mit 5.&#xa0;Farbring %2</translation>
+        <translation>%1 mit %2 als fünftem Farbring</translation>
     </message>
     <message>
         <source>%1 with sixth band %2</source>
-        <translation>%1 mit 6.&#xa0;Farbring %2</translation>
+        <translation>%1 mit %2 als sechstem Farbring</translation>
     </message>
     <message>
         <source>Misread colour? No similar colour gives a standard value.</source>
@@ -875,7 +875,7 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     </message>
     <message>
         <source>Fifth Band</source>
-        <translation>5. Farbring</translation>
+        <translation>Fünfter Farbring</translation>
     </message>
     <message>
         <source> Select Band </source>
@@ -1107,59 +1107,59 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     </message>
     <message>
         <source>First Band</source>
-        <translation>1. Farbring</translation>
+        <translation>Erster Farbring</translation>
     </message>
     <message>
         <source>Second Band</source>
-        <translation>2. Farbring</translation>
+        <translation>Zweiter Farbring</translation>
     </message>
     <message>
         <source>Third Band</source>
-        <translation>3. Farbring</translation>
+        <translation>Dritter Farbring</translation>
     </message>
     <message>
         <source>Forth Band</source>
-        <translation>4. Farbring</translation>
+        <translation>Vierter Farbring</translation>
     </message>
     <message>
         <source>Color Code of First Band.</source>
-        <translation>Farbe des 1. Farbrings.</translation>
+        <translation>Farbe des ersten Farbrings.</translation>
     </message>
     <message>
         <source>Carbon Film Resistor. Color Code of First Band.</source>
-        <translation>Kohleschichtwiderstand. Farbe des 1. Farbrings.</translation>
+        <translation>Kohleschichtwiderstand. Farbe des ersten Farbrings.</translation>
     </message>
     <message>
         <source>Color Code of Second Band.</source>
-        <translation>Farbe des 2. Farbrings.</translation>
+        <translation>Farbe des zweiten Farbrings.</translation>
     </message>
     <message>
         <source>Color Code of Third Band.</source>
-        <translation>Farbe des 3. Farbrings.</translation>
+        <translation>Farbe des dritten Farbrings.</translation>
     </message>
     <message>
         <source> Color Code of Fourth Band.</source>
-        <translation>Farbe des 4. Farbrings.</translation>
+        <translation>Farbe des vierten Farbrings.</translation>
     </message>
     <message>
         <source>Fourth Band</source>
-        <translation>4. Farbring</translation>
+        <translation>Vierter Farbring</translation>
     </message>
     <message>
         <source>Metal Film Resistor. Color Code of First Band.</source>
-        <translation>Metallschichtwiderstand. Farbe des 1. Farbrings.</translation>
+        <translation>Metallschichtwiderstand. Farbe des ersten Farbrings.</translation>
     </message>
     <message>
         <source>Color Code of Fourth Band</source>
-        <translation>Farbe des 4. Farbrings.</translation>
+        <translation>Farbe des vierten Farbrings.</translation>
     </message>
     <message>
         <source>Color Code of Fifth Band</source>
-        <translation>Farbe des 5. Farbrings.</translation>
+        <translation>Farbe des fünften Farbrings.</translation>
     </message>
     <message>
         <source>Fifth Band</source>
-        <translation>5. Farbring</translation>
+        <translation>Fünfter Farbring</translation>
     </message>
     <message>
         <source> Unit </source>

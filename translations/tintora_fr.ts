@@ -515,27 +515,27 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     <name>ReadingNote</name>
     <message>
         <source>%1 with first band %2</source>
-        <translation>%1 avec le 1er&#xa0;anneau %2</translation>
+        <translation>%1 avec %2 en premier anneau</translation>
     </message>
     <message>
         <source>%1 with second band %2</source>
-        <translation>%1 avec le 2e&#xa0;anneau %2</translation>
+        <translation>%1 avec %2 en deuxième anneau</translation>
     </message>
     <message>
         <source>%1 with third band %2</source>
-        <translation>%1 avec le 3e&#xa0;anneau %2</translation>
+        <translation>%1 avec %2 en troisième anneau</translation>
     </message>
     <message>
         <source>%1 with fourth band %2</source>
-        <translation>%1 avec le 4e&#xa0;anneau %2</translation>
+        <translation>%1 avec %2 en quatrième anneau</translation>
     </message>
     <message>
         <source>%1 with fifth band %2</source>
-        <translation>%1 avec le 5e&#xa0;anneau %2</translation>
+        <translation>%1 avec %2 en cinquième anneau</translation>
     </message>
     <message>
         <source>%1 with sixth band %2</source>
-        <translation>%1 avec le 6e&#xa0;anneau %2</translation>
+        <translation>%1 avec %2 en sixième anneau</translation>
     </message>
     <message>
         <source>Misread colour? No similar colour gives a standard value.</source>
@@ -875,7 +875,7 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     </message>
     <message>
         <source>Fifth Band</source>
-        <translation>5e anneau</translation>
+        <translation>Cinquième anneau</translation>
     </message>
     <message>
         <source> Select Band </source>
@@ -1107,59 +1107,59 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     </message>
     <message>
         <source>First Band</source>
-        <translation>1er anneau</translation>
+        <translation>Premier anneau</translation>
     </message>
     <message>
         <source>Second Band</source>
-        <translation>2e anneau</translation>
+        <translation>Deuxième anneau</translation>
     </message>
     <message>
         <source>Third Band</source>
-        <translation>3e anneau</translation>
+        <translation>Troisième anneau</translation>
     </message>
     <message>
         <source>Forth Band</source>
-        <translation>4e anneau</translation>
+        <translation>Quatrième anneau</translation>
     </message>
     <message>
         <source>Color Code of First Band.</source>
-        <translation>Couleur du 1er anneau.</translation>
+        <translation>Couleur du premier anneau.</translation>
     </message>
     <message>
         <source>Carbon Film Resistor. Color Code of First Band.</source>
-        <translation>Résistance à couche de carbone. Couleur du 1er anneau.</translation>
+        <translation>Résistance à couche de carbone. Couleur du premier anneau.</translation>
     </message>
     <message>
         <source>Color Code of Second Band.</source>
-        <translation>Couleur du 2e anneau.</translation>
+        <translation>Couleur du deuxième anneau.</translation>
     </message>
     <message>
         <source>Color Code of Third Band.</source>
-        <translation>Couleur du 3e anneau.</translation>
+        <translation>Couleur du troisième anneau.</translation>
     </message>
     <message>
         <source> Color Code of Fourth Band.</source>
-        <translation>Couleur du 4e anneau.</translation>
+        <translation>Couleur du quatrième anneau.</translation>
     </message>
     <message>
         <source>Fourth Band</source>
-        <translation>4e anneau</translation>
+        <translation>Quatrième anneau</translation>
     </message>
     <message>
         <source>Metal Film Resistor. Color Code of First Band.</source>
-        <translation>Résistance à couche métallique. Couleur du 1er anneau.</translation>
+        <translation>Résistance à couche métallique. Couleur du premier anneau.</translation>
     </message>
     <message>
         <source>Color Code of Fourth Band</source>
-        <translation>Couleur du 4e anneau.</translation>
+        <translation>Couleur du quatrième anneau.</translation>
     </message>
     <message>
         <source>Color Code of Fifth Band</source>
-        <translation>Couleur du 5e anneau.</translation>
+        <translation>Couleur du cinquième anneau.</translation>
     </message>
     <message>
         <source>Fifth Band</source>
-        <translation>5e anneau</translation>
+        <translation>Cinquième anneau</translation>
     </message>
     <message>
         <source> Unit </source>
