@@ -5,9 +5,8 @@ It answers in the language of the locale, takes the colour names of that
 language as well as the English ones, and writes numbers with the
 separator of the numeric locale; under C and English locales it answers
 exactly as before. The expected texts are read from the program's own
-translations/tintora_<language>.ts: a check whose texts a file has not
-finished yet is skipped, naming the entry, and runs as soon as the entry
-is translated.
+translations/tintora_<language>.ts; an entry a file has not finished fails
+the check that needs it, naming the entry.
 
 Usage: tst_commandline_language.py TINTORA TRANSLATIONS_DIRECTORY"""
 
@@ -74,11 +73,11 @@ class CommandLineLanguageTest(unittest.TestCase):
         cls.translations = {language: finished_translations(language) for language in ("de", "ja")}
 
     def translated(self, language, context, source):
-        """The finished translation, or a skip that names the missing entry."""
+        """The finished translation; a failure that names a missing entry."""
         text = self.translations[language].get((context, source))
         if text is None:
-            self.skipTest(f"tintora_{language}.ts has no finished translation of "
-                          f"[{context}] {source!r} yet")
+            self.fail(f"tintora_{language}.ts has no finished translation of "
+                      f"[{context}] {source!r}")
         return text
 
     def colour(self, language, name):
