@@ -674,7 +674,7 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Average value of resistance, no result yet</source>
-        <translation>平均抵抗値、まだ結果はありません</translation>
+        <translation>平均抵抗値の結果はまだありません</translation>
     </message>
     <message>
         <source>Tolerance plus or minus %1</source>
@@ -682,7 +682,7 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Tolerance plus or minus, no result yet</source>
-        <translation>許容差、まだ結果はありません</translation>
+        <translation>許容差の結果はまだありません</translation>
     </message>
     <message>
         <source>Minimum value of resistance %1</source>
@@ -690,7 +690,7 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Minimum value of resistance, no result yet</source>
-        <translation>最小抵抗値、まだ結果はありません</translation>
+        <translation>最小抵抗値の結果はまだありません</translation>
     </message>
     <message>
         <source>Maximum value of resistance %1</source>
@@ -698,7 +698,7 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
     </message>
     <message>
         <source>Maximum value of resistance, no result yet</source>
-        <translation>最大抵抗値、まだ結果はありません</translation>
+        <translation>最大抵抗値の結果はまだありません</translation>
     </message>
     <message>
         <source>%1, plus or minus %2 %, from %3 to %4.</source>

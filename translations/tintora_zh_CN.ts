@@ -673,7 +673,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Average value of resistance, no result yet</source>
-        <translation>平均阻值，尚无结果</translation>
+        <translation>平均阻值尚无结果</translation>
     </message>
     <message>
         <source>Tolerance plus or minus %1</source>
@@ -681,7 +681,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Tolerance plus or minus, no result yet</source>
-        <translation>误差，尚无结果</translation>
+        <translation>误差尚无结果</translation>
     </message>
     <message>
         <source>Minimum value of resistance %1</source>
@@ -689,7 +689,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Minimum value of resistance, no result yet</source>
-        <translation>最小阻值，尚无结果</translation>
+        <translation>最小阻值尚无结果</translation>
     </message>
     <message>
         <source>Maximum value of resistance %1</source>
@@ -697,7 +697,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Maximum value of resistance, no result yet</source>
-        <translation>最大阻值，尚无结果</translation>
+        <translation>最大阻值尚无结果</translation>
     </message>
     <message>
         <source>%1, plus or minus %2 %, from %3 to %4.</source>
