@@ -71,6 +71,9 @@ screenshots:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target tintora_screenshots
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/tintora_screenshots docs
+	for language in de ja; do \
+	    QT_QPA_PLATFORM=offscreen $(BUILD)/tools/tintora_screenshots docs $$language || exit 1; \
+	done
 
 # The GNOME pictures in docs/, taken by a headless GNOME Shell of their own.
 gnome-screenshots:
