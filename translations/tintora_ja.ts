@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>The platform plugin: xcb, wayland, offscreen, ...</source>
-        <translation>プラットフォームプラグイン（xcb、wayland、offscreen など）。</translation>
+        <translation>プラットフォーム（xcb、wayland、offscreen など）。</translation>
     </message>
     <message>
         <source>path</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>The main window&apos;s size and place, as -geometry on X11.</source>
-        <translation>メインウィンドウのサイズと位置（X11 の -geometry 形式）。</translation>
+        <translation>ウィンドウのサイズと位置（X11 の -geometry 形式）。</translation>
     </message>
     <message>
         <source>file</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The widget style: Fusion, Windows, ...</source>
-        <translation>ウィジェットのスタイル：Fusion、Windows など。</translation>
+        <translation>ウィジェットスタイル（Fusion、Windows など）。</translation>
     </message>
     <message>
         <source>A style sheet for the widgets.</source>
@@ -199,15 +199,15 @@
     </message>
     <message>
         <source>Print the number of widgets left at the end.</source>
-        <translation>終了時に残っているウィジェットの数を出力する。</translation>
+        <translation>終了時に残ったウィジェット数を出力する。</translation>
     </message>
     <message>
         <source>Never grab the mouse or the keyboard (xcb only).</source>
-        <translation>マウスやキーボードを一切グラブしない（xcb のみ）。</translation>
+        <translation>マウスとキーボードをグラブしない（xcb のみ）。</translation>
     </message>
     <message>
         <source>Grab even when running in a debugger (xcb only).</source>
-        <translation>デバッガー内で実行中でもグラブする（xcb のみ）。</translation>
+        <translation>デバッガー内でもグラブする（xcb のみ）。</translation>
     </message>
     <message>
         <source>Talk to the X server synchronously (xcb only).</source>
@@ -327,8 +327,8 @@ Qt のオプション（%4、%5 など）も使えます（一覧は %6）。</t
 コンマで区切り、大文字・小文字を問わず3～6個指定します：
 3個（有効数字2桁と乗数、許容差 %1%）、4個（さらに許容差）、
 5個（有効数字3桁、乗数、許容差）、6個（さらに温度係数）。
-例：「%2」。英語の色名も使えます（「grey」と「gray」、
-「no color」と「no colour」はどちらも可）。
+例：「%2」。英語の色名も使えます（grey と gray、
+no color と no colour はどちらでも可）。
 標準値かどうかと、反対側から読んだときの値も示します。</translation>
     </message>
     <message>
