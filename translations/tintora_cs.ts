@@ -515,27 +515,27 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     <name>ReadingNote</name>
     <message>
         <source>%1 with first band %2</source>
-        <translation>%1 (1.&#xa0;proužek: %2)</translation>
+        <translation>%1 (první proužek: %2)</translation>
     </message>
     <message>
         <source>%1 with second band %2</source>
-        <translation>%1 (2.&#xa0;proužek: %2)</translation>
+        <translation>%1 (druhý proužek: %2)</translation>
     </message>
     <message>
         <source>%1 with third band %2</source>
-        <translation>%1 (3.&#xa0;proužek: %2)</translation>
+        <translation>%1 (třetí proužek: %2)</translation>
     </message>
     <message>
         <source>%1 with fourth band %2</source>
-        <translation>%1 (4.&#xa0;proužek: %2)</translation>
+        <translation>%1 (čtvrtý proužek: %2)</translation>
     </message>
     <message>
         <source>%1 with fifth band %2</source>
-        <translation>%1 (5.&#xa0;proužek: %2)</translation>
+        <translation>%1 (pátý proužek: %2)</translation>
     </message>
     <message>
         <source>%1 with sixth band %2</source>
-        <translation>%1 (6.&#xa0;proužek: %2)</translation>
+        <translation>%1 (šestý proužek: %2)</translation>
     </message>
     <message>
         <source>Misread colour? No similar colour gives a standard value.</source>

@@ -515,27 +515,27 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     <name>ReadingNote</name>
     <message>
         <source>%1 with first band %2</source>
-        <translation>%1 (1.&#xa0;pasek: %2)</translation>
+        <translation>%1 (pierwszy pasek: %2)</translation>
     </message>
     <message>
         <source>%1 with second band %2</source>
-        <translation>%1 (2.&#xa0;pasek: %2)</translation>
+        <translation>%1 (drugi pasek: %2)</translation>
     </message>
     <message>
         <source>%1 with third band %2</source>
-        <translation>%1 (3.&#xa0;pasek: %2)</translation>
+        <translation>%1 (trzeci pasek: %2)</translation>
     </message>
     <message>
         <source>%1 with fourth band %2</source>
-        <translation>%1 (4.&#xa0;pasek: %2)</translation>
+        <translation>%1 (czwarty pasek: %2)</translation>
     </message>
     <message>
         <source>%1 with fifth band %2</source>
-        <translation>%1 (5.&#xa0;pasek: %2)</translation>
+        <translation>%1 (piąty pasek: %2)</translation>
     </message>
     <message>
         <source>%1 with sixth band %2</source>
-        <translation>%1 (6.&#xa0;pasek: %2)</translation>
+        <translation>%1 (szósty pasek: %2)</translation>
     </message>
     <message>
         <source>Misread colour? No similar colour gives a standard value.</source>
