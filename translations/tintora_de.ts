@@ -704,7 +704,7 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     </message>
     <message>
         <source>Resistance needs a colour chosen from the list for every band.</source>
-        <translation>Für den Widerstandswert braucht jeder Farbring eine Farbe aus seiner Liste.</translation>
+        <translation>Die Schaltfläche Widerstandswert braucht für jeden Farbring eine Farbe aus seiner Liste.</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus leaves this band list.</source>

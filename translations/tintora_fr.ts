@@ -704,7 +704,7 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     </message>
     <message>
         <source>Resistance needs a colour chosen from the list for every band.</source>
-        <translation>Pour la résistance, chaque anneau doit avoir une couleur choisie dans sa liste.</translation>
+        <translation>Le bouton Résistance demande pour chaque anneau une couleur choisie dans sa liste.</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus leaves this band list.</source>
