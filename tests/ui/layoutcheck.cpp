@@ -2,7 +2,6 @@
 
 #include "widgets.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
