@@ -86,11 +86,33 @@ QSize textSize(const QFont &font, int flags, const QString &text, int wrapWidth 
     return size.toSize();
 }
 
+// The ink of a single line of text, from its baseline, each part in the
+// font that draws it (a Chinese text under a Latin font in the CJK font),
+// the underline included.
+QRectF inkOf(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QRectF ink;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            ink = ink.united(raw.boundingRect(glyphs[i]).translated(positions[i]));
+        if (font.underline())
+            ink.setBottom(std::max(ink.bottom(),
+                                   line.ascent() + raw.underlinePosition() + raw.lineThickness()));
+    }
+    return ink.translated(0, -line.ascent());
+}
+
 // How far below the top of its line a single line of text reaches with
-// its ink, its underline included: what a room that shows it from the
-// top must hold. Each part is measured in the font that draws it, so a
-// Chinese text under a Latin font counts with the CJK font's baseline and
-// underline.
+// its ink: what a room that shows it from the top must hold. The line's
+// baseline lies as deep as its deepest font sets it.
 int inkDepth(const QFont &font, const QString &text)
 {
     QTextLayout layout(text, font);
@@ -98,16 +120,7 @@ int inkDepth(const QFont &font, const QString &text)
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
     layout.endLayout();
-    qreal bottom = 0;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        bottom = std::max(bottom, run.boundingRect().bottom());
-        if (font.underline()) {
-            const QRawFont raw = run.rawFont();
-            bottom =
-                std::max(bottom, line.ascent() + raw.underlinePosition() + raw.lineThickness());
-        }
-    }
-    return qRound(bottom);
+    return qRound(line.ascent() + inkOf(font, text).bottom());
 }
 
 ShownText shown(QWidget *widget, const QString &text, QSize needed, QSize room, QRect drawn)
@@ -201,27 +214,41 @@ void addGroupBox(QGroupBox *box, std::vector<ShownText> &out)
     out.push_back(shown(box, box->title(), label.size(), room, label));
 }
 
-// Where a line edit draws its text: the style's contents, less the text
-// margins and the two pixels a side and one above and below that QLineEdit
-// keeps free.
-QRect lineEditRoom(const QLineEdit *edit)
+// Where a line edit shows its text, and clips it: the style's contents,
+// less the text margins.
+QRect lineEditContents(const QLineEdit *edit)
 {
     const auto option = OptionOf<QLineEdit, QStyleOptionFrame>::of(edit);
-    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    room = room.marginsRemoved(edit->textMargins());
-    return room.adjusted(2, 1, -2, -1);
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins());
 }
 
 // A line edit's text, which it scrolls instead of clipping at the end: it
-// fits when it leaves room for the cursor after it.
+// fits when it leaves room for the cursor after it, within the two pixels
+// a side QLineEdit keeps free. Upwards and downwards it fits when its ink
+// stays inside: QLineEdit sets the line by the height of the field's own
+// font, its baseline where that font has it, so a CJK character from a
+// fallback font with a deeper line still shows whole.
 ShownText lineText(QLineEdit *edit, const QString &text, bool current)
 {
-    const QRect room = lineEditRoom(edit);
+    const QRect contents = lineEditContents(edit);
+    const QRect room = contents.adjusted(2, 0, -2, 0);
     const QSize size = textSize(edit->font(), 0, text);
-    const QSize needed(size.width() + 1, size.height());
-    ShownText s =
-        shown(edit, text, needed, room.size(),
-              QStyle::alignedRect(edit->layoutDirection(), edit->alignment(), size, room));
+    const QFontMetrics metrics(edit->font());
+    const int lineHeight = std::max(metrics.boundingRect(text).height(), metrics.height());
+    int top = contents.top() + (contents.height() - lineHeight + 1) / 2;
+    if (edit->alignment() & Qt::AlignTop)
+        top = contents.top() + 1;
+    else if (edit->alignment() & Qt::AlignBottom)
+        top = contents.bottom() + 1 - lineHeight - 1;
+    const QRectF ink = inkOf(edit->font(), text).translated(0, top + metrics.ascent());
+    const qreal beyond =
+        std::max({0.0, contents.top() - ink.top(), ink.bottom() - (contents.bottom() + 1)});
+    const QSize needed(size.width() + 1, room.height() + qRound(beyond));
+    ShownText s = shown(edit, text, needed, room.size(),
+                        QStyle::alignedRect(edit->layoutDirection(), edit->alignment(),
+                                            QSize(size.width(), lineHeight), room));
     s.takesPart = current;
     return s;
 }
