@@ -362,8 +362,10 @@ QString parseError(const QCommandLineParser &parser, const QStringList &argument
         if (error == missing.arg(argument))
             //: %1 the option given without its value.
             return CommandLine::tr("%1 needs a value").arg(argument);
+    // Qt's sentence goes inside the refusal's: without its full stop, the
+    // ideographic one of Chinese and Japanese too.
     QString words = error;
-    if (words.endsWith(QLatin1Char('.')))
+    if (words.endsWith(u'.') || words.endsWith(u'\u3002'))
         words.chop(1);
     return words;
 }

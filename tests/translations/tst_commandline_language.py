@@ -184,6 +184,21 @@ class CommandLineLanguageTest(unittest.TestCase):
                     self.assertEqual(run(environment, *arguments),
                                      (2, "", self.refusal(language, why)), arguments)
 
+    def test_qts_own_sentence_is_put_in_the_refusal_without_its_full_stop(self):
+        for language, environment in [("en", C)] + LANGUAGES:
+            with self.subTest(environment=environment):
+                if language == "en":
+                    line = "%1: %2; see %3"
+                else:
+                    line = self.translated(language, "CommandLine", "%1: %2; see %3")
+                before, after = filled(line, "tintora", "\0", "tintora --help").split("\0")
+                status, out, err = run(environment, "--help=x")
+                self.assertEqual((status, out), (2, ""))
+                self.assertTrue(err.startswith(before) and err.endswith(after + "\n"), err)
+                said = err[len(before):-len(after + "\n")]
+                self.assertIn("--help", said)
+                self.assertFalse(said.endswith((".", "\u3002")), said)
+
     def test_help_is_in_the_language_with_its_numbers_and_colours(self):
         for language, environment in LANGUAGES:
             with self.subTest(environment=environment):
