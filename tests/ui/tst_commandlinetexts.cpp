@@ -2,9 +2,9 @@
 // translator that writes each text it is asked for in full-width letters
 // is installed; what the command line then writes in plain Latin letters
 // can only come from its arguments: the program's name, option names, the
-// examples of values and what the user typed. Anything else is a text
-// that a translation would never reach. The answers that core's reports
-// write are their own layer's and are left out here.
+// examples of values, the names of the E series and what the user typed.
+// Anything else is a text that a translation would never reach, in the
+// command line's own words or in the reports it takes from core.
 
 #include "commandlinetesting.h"
 
@@ -53,7 +53,8 @@ QString untranslatedPart(QString text)
                        "|(?<![\\w-])--?[a-z][a-z-]*" // an option's name
                        "|\\btintora\\b"              // the program's name
                        "|\\b\\d+[kRM]\\d*\\b"        // a value as in 4k7, 470R, 2M2
-                       "|\\b\\d+\\.\\d+k\\b"));      // or as in 4.7k
+                       "|\\b\\d+\\.\\d+k\\b"         // or as in 4.7k
+                       "|\\bE\\d+\\b"));             // a series: E24
     text.remove(arguments);
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]+"));
     QStringList left;
@@ -110,6 +111,14 @@ void CommandLineTextsTest::everyTextGoesThroughATranslation_data()
         2);
     row("a tolerance of no band", {"--value", "1k", "--tolerance", "3"}, 2);
     row("a colour painted on no band", {"--look-alikes", "purple"}, 2);
+    row("the value of four bands", {"--bands", "red,red,brown,red"}, 0);
+    row("the value of six bands", {"--bands", "gray,red,black,brown,violet,brown"}, 0);
+    row("a value in mega-ohms of no series", {"--bands", "white,white,white,white,no colour"}, 0);
+    row("the colours of a value", {"--value", "4.75k", "--tolerance", "0.1"}, 0);
+    row("a value above every code", {"--value", "1000G"}, 0);
+    row("a value that is no number", {"--value", "4x7"}, 2);
+    row("the look-alikes of a colour", {"--look-alikes", "red"}, 0);
+    row("a colour without look-alikes", {"--look-alikes", "black"}, 0);
 }
 
 void CommandLineTextsTest::everyTextGoesThroughATranslation()
