@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextBlock>
@@ -612,7 +613,6 @@ QHash<QString, QStringList> finishedTranslations(const QString &tsFile)
                 if (xml.atEnd())
                     break;
             }
-            forms.removeAll(source);
             forms.removeAll(QString());
             if (type.isEmpty() && !forms.isEmpty())
                 found[source] += forms;
@@ -624,6 +624,12 @@ QHash<QString, QStringList> finishedTranslations(const QString &tsFile)
 std::vector<Fault> untranslatedTexts(const QString &windowName, const std::vector<ShownText> &texts,
                                      const QHash<QString, QStringList> &translations)
 {
+    // A text that some entry keeps as it is, or that is itself the
+    // translation of some entry, is not told from English by its letters.
+    QSet<QString> translated;
+    for (const QStringList &forms : translations)
+        for (const QString &form : forms)
+            translated.insert(form);
     std::vector<Fault> faults;
     for (const ShownText &s : texts) {
         for (const QString &text : QStringList{s.text} + s.otherTexts) {
@@ -632,7 +638,7 @@ std::vector<Fault> untranslatedTexts(const QString &windowName, const std::vecto
                 pieces += text.split(u'\n', Qt::SkipEmptyParts);
             for (const QString &piece : std::as_const(pieces)) {
                 const auto translation = translations.constFind(piece);
-                if (translation != translations.cend())
+                if (translation != translations.cend() && !translated.contains(piece))
                     faults.push_back({QStringLiteral("untranslated"), windowName, s.control, piece,
                                       QStringLiteral("shown in English; the .ts file has “%1”")
                                           .arg(translation->first())});

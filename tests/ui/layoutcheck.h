@@ -51,11 +51,12 @@ std::vector<Fault> layoutFaults(const QString &windowName, const std::vector<Sho
                                 QWidget *window);
 
 // The finished translations of a .ts file: each source text with the
-// translations it has (numerus forms each), where one differs from it.
+// translations its entries give it (numerus forms each).
 QHash<QString, QStringList> finishedTranslations(const QString &tsFile);
 
 // Texts shown in English although the file translates them: the whole
-// text, or any of its lines.
+// text, or any of its lines, where no entry keeps that text as it is and
+// it is no entry's translation.
 std::vector<Fault> untranslatedTexts(const QString &windowName, const std::vector<ShownText> &texts,
                                      const QHash<QString, QStringList> &translations);
 
