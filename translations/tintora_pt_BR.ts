@@ -515,27 +515,27 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
     <name>ReadingNote</name>
     <message>
         <source>%1 with first band %2</source>
-        <translation>%1 com a 1ª faixa %2</translation>
+        <translation>%1 com a primeira faixa %2</translation>
     </message>
     <message>
         <source>%1 with second band %2</source>
-        <translation>%1 com a 2ª faixa %2</translation>
+        <translation>%1 com a segunda faixa %2</translation>
     </message>
     <message>
         <source>%1 with third band %2</source>
-        <translation>%1 com a 3ª faixa %2</translation>
+        <translation>%1 com a terceira faixa %2</translation>
     </message>
     <message>
         <source>%1 with fourth band %2</source>
-        <translation>%1 com a 4ª faixa %2</translation>
+        <translation>%1 com a quarta faixa %2</translation>
     </message>
     <message>
         <source>%1 with fifth band %2</source>
-        <translation>%1 com a 5ª faixa %2</translation>
+        <translation>%1 com a quinta faixa %2</translation>
     </message>
     <message>
         <source>%1 with sixth band %2</source>
-        <translation>%1 com a 6ª faixa %2</translation>
+        <translation>%1 com a sexta faixa %2</translation>
     </message>
     <message>
         <source>Misread colour? No similar colour gives a standard value.</source>

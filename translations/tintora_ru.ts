@@ -515,27 +515,27 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <name>ReadingNote</name>
     <message>
         <source>%1 with first band %2</source>
-        <translation>%1, если 1-я полоса — %2</translation>
+        <translation>%1, если первая полоса — %2</translation>
     </message>
     <message>
         <source>%1 with second band %2</source>
-        <translation>%1, если 2-я полоса — %2</translation>
+        <translation>%1, если вторая полоса — %2</translation>
     </message>
     <message>
         <source>%1 with third band %2</source>
-        <translation>%1, если 3-я полоса — %2</translation>
+        <translation>%1, если третья полоса — %2</translation>
     </message>
     <message>
         <source>%1 with fourth band %2</source>
-        <translation>%1, если 4-я полоса — %2</translation>
+        <translation>%1, если четвёртая полоса — %2</translation>
     </message>
     <message>
         <source>%1 with fifth band %2</source>
-        <translation>%1, если 5-я полоса — %2</translation>
+        <translation>%1, если пятая полоса — %2</translation>
     </message>
     <message>
         <source>%1 with sixth band %2</source>
-        <translation>%1, если 6-я полоса — %2</translation>
+        <translation>%1, если шестая полоса — %2</translation>
     </message>
     <message>
         <source>Misread colour? No similar colour gives a standard value.</source>
