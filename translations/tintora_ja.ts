@@ -645,7 +645,7 @@ no color と no colour はどちらでも可）。
     <name>Report</name>
     <message>
         <source>Average value: %1 %2</source>
-        <translation>平均値：%1 %2</translation>
+        <translation>平均値：%1&#xa0;%2</translation>
     </message>
     <message>
         <source>Tolerance: %1 %</source>
@@ -653,11 +653,11 @@ no color と no colour はどちらでも可）。
     </message>
     <message>
         <source>Range: %1 to %2 %3</source>
-        <translation>範囲：%1～%2 %3</translation>
+        <translation>範囲：%1～%2&#xa0;%3</translation>
     </message>
     <message>
         <source>Temperature coefficient: %1 ppm/K</source>
-        <translation>温度係数：%1 ppm/K</translation>
+        <translation>温度係数：%1&#xa0;ppm/K</translation>
     </message>
     <message numerus="yes">
         <source>%n bands: %1</source>
@@ -729,7 +729,7 @@ no color と no colour はどちらでも可）。
     <name>Unit</name>
     <message>
         <source>%1 ± %2 %, %3 ppm/K</source>
-        <translation>%1 ± %2%、%3 ppm/K</translation>
+        <translation>%1 ± %2%、%3&#xa0;ppm/K</translation>
     </message>
     <message>
         <source>Ohm</source>
@@ -749,11 +749,11 @@ no color と no colour はどちらでも可）。
     </message>
     <message>
         <source>1 Ohm</source>
-        <translation>1 Ω</translation>
+        <translation>1&#xa0;Ω</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>%1 ± %2 %</source>

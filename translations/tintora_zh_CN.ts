@@ -644,7 +644,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <name>Report</name>
     <message>
         <source>Average value: %1 %2</source>
-        <translation>平均值：%1 %2</translation>
+        <translation>平均值：%1&#xa0;%2</translation>
     </message>
     <message>
         <source>Tolerance: %1 %</source>
@@ -652,11 +652,11 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Range: %1 to %2 %3</source>
-        <translation>范围：%1 至 %2 %3</translation>
+        <translation>范围：%1 至 %2&#xa0;%3</translation>
     </message>
     <message>
         <source>Temperature coefficient: %1 ppm/K</source>
-        <translation>温度系数：%1 ppm/K</translation>
+        <translation>温度系数：%1&#xa0;ppm/K</translation>
     </message>
     <message numerus="yes">
         <source>%n bands: %1</source>
@@ -728,7 +728,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <name>Unit</name>
     <message>
         <source>%1 ± %2 %, %3 ppm/K</source>
-        <translation>%1 ± %2%，%3 ppm/K</translation>
+        <translation>%1 ± %2%，%3&#xa0;ppm/K</translation>
     </message>
     <message>
         <source>Ohm</source>
@@ -748,11 +748,11 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>1 Ohm</source>
-        <translation>1 Ω</translation>
+        <translation>1&#xa0;Ω</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>%1 ± %2 %</source>
