@@ -1285,7 +1285,7 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     <name>tintora::ui::Startup</name>
     <message>
         <source>Tintora needs a graphical desktop, and no display was found.</source>
-        <translation>Tintora a besoin d’un bureau graphique, et aucun affichage n’a été trouvé.</translation>
+        <translation>Tintora a besoin d’un environnement graphique, mais aucun affichage n’a été trouvé.</translation>
     </message>
 </context>
 <context>
