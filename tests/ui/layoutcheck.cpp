@@ -588,6 +588,15 @@ std::vector<Fault> layoutFaults(const QString &windowName, const std::vector<Sho
     return faults;
 }
 
+std::vector<std::pair<QString, int>> wrappedLines(const QPlainTextEdit *box)
+{
+    std::vector<std::pair<QString, int>> wrapped;
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+        if (b.layout() && b.layout()->lineCount() > 1)
+            wrapped.emplace_back(b.text(), b.layout()->lineCount());
+    return wrapped;
+}
+
 QHash<QString, QStringList> finishedTranslations(const QString &tsFile)
 {
     QHash<QString, QStringList> found;

@@ -11,8 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
+class QPlainTextEdit;
 class QWidget;
 
 namespace tintora::ui::testing {
@@ -49,6 +51,10 @@ std::vector<ShownText> shownTexts(QWidget *window);
 // another text or another control, characters no installed font draws.
 std::vector<Fault> layoutFaults(const QString &windowName, const std::vector<ShownText> &texts,
                                 QWidget *window);
+
+// The lines of a text box that it wraps onto more than one line of its
+// width, each with the number of lines it takes.
+std::vector<std::pair<QString, int>> wrappedLines(const QPlainTextEdit *box);
 
 // The finished translations of a .ts file: each source text with the
 // translations its entries give it (numerus forms each).

@@ -20,6 +20,7 @@
 #include "bandcode.h"
 #include "bandtables.h"
 #include "colourcode.h"
+#include "helpwindow.h"
 #include "layoutcheck.h"
 #include "theme.h"
 #include "translation.h"
@@ -205,6 +206,15 @@ public:
         std::vector<Fault> faults;
         if (layout)
             faults = layoutFaults(windowName, texts, window);
+        // The help's lines are broken by hand, each as long as the window
+        // is wide; one that the window wraps again breaks the layout.
+        if (auto *help = qobject_cast<HelpWindow *>(window); help && layout)
+            for (const auto &[line, count] : wrappedLines(help->textBox()))
+                faults.push_back({QStringLiteral("wrapped"), windowName,
+                                  QStringLiteral("help text"), line,
+                                  QStringLiteral("takes %1 lines of the help's width; shorten it "
+                                                 "or break it in two")
+                                      .arg(count)});
         for (Fault &f : untranslatedTexts(windowName, texts, translations))
             faults.push_back(std::move(f));
         return faults;
@@ -619,12 +629,13 @@ std::vector<Fault> LayoutCheckTest::faultsWith(const QString &name)
 void LayoutCheckTest::reportsTextsTooLongAsClipped()
 {
     const std::vector<Fault> faults = faultsWith(QStringLiteral("long"));
-    // Every window with a fixed layout has some text that no longer fits.
-    for (const QString &window :
-         {QStringLiteral("main window, carbon film, at start"),
-          QStringLiteral("main window, metal film, at start"), QStringLiteral("disclaimer")}) {
+    // Every window with a fixed layout has some text that no longer fits;
+    // the help has lines it wraps.
+    for (const QString &window : {QStringLiteral("main window, carbon film, at start"),
+                                  QStringLiteral("main window, metal film, at start"),
+                                  QStringLiteral("disclaimer"), QStringLiteral("help")}) {
         const bool clipped = std::any_of(faults.begin(), faults.end(), [&](const Fault &f) {
-            return f.kind == u"clipped" && f.window == window;
+            return (f.kind == u"clipped" || f.kind == u"wrapped") && f.window == window;
         });
         QVERIFY2(clipped, qPrintable(QStringLiteral("nothing clipped in the %1; found:\n%2")
                                          .arg(window, describe(QStringLiteral("long"), faults))));
