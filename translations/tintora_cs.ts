@@ -450,13 +450,6 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>Přijmout podmínky a ukončit program</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -497,18 +490,6 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>barva nevybrána</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>Proužek %1: %2</translation>
     </message>
 </context>
 <context>
@@ -912,6 +893,10 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
         <source>Thank you for using Tintora.</source>
         <translation>Děkujeme, že používáte program Tintora.</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Přijmout podmínky a ukončit program</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1245,6 +1230,15 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     <message>
         <source>Exit</source>
         <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>barva nevybrána</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Proužek %1: %2</translation>
     </message>
 </context>
 <context>

@@ -450,13 +450,6 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>Bedingungen annehmen und das Programm beenden</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -497,18 +490,6 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>keine Farbe gewählt</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>Farbring %1: %2</translation>
     </message>
 </context>
 <context>
@@ -910,6 +891,10 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
         <source>Thank you for using Tintora.</source>
         <translation>Danke, dass Sie Tintora verwenden.</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Bedingungen annehmen und das Programm beenden</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1244,6 +1229,15 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>keine Farbe gewählt</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Farbring %1: %2</translation>
     </message>
 </context>
 <context>

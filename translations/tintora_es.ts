@@ -450,13 +450,6 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>Aceptar las condiciones y cerrar el programa</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -497,18 +490,6 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>ningún color elegido</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>Banda %1: %2</translation>
     </message>
 </context>
 <context>
@@ -909,6 +890,10 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
         <source>Thank you for using Tintora.</source>
         <translation>Gracias por usar Tintora.</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Aceptar las condiciones y cerrar el programa</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1243,6 +1228,15 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>ningún color elegido</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Banda %1: %2</translation>
     </message>
 </context>
 <context>

@@ -450,13 +450,6 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>Accepter les conditions et quitter le programme</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -497,18 +490,6 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>aucune couleur choisie</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>Anneau %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -910,6 +891,10 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
         <source>Thank you for using Tintora.</source>
         <translation>Merci d’utiliser Tintora.</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Accepter les conditions et quitter le programme</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1244,6 +1229,15 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>aucune couleur choisie</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Anneau %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

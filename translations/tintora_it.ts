@@ -450,13 +450,6 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>Accettare le condizioni e chiudere il programma</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -497,18 +490,6 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>nessun colore scelto</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>Anello %1: %2</translation>
     </message>
 </context>
 <context>
@@ -909,6 +890,10 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
         <source>Thank you for using Tintora.</source>
         <translation>Grazie per aver scelto Tintora.</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Accettare le condizioni e chiudere il programma</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1243,6 +1228,15 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
     <message>
         <source>Exit</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>nessun colore scelto</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Anello %1: %2</translation>
     </message>
 </context>
 <context>

@@ -461,13 +461,6 @@ no color と no colour はどちらでも可）。
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>条件に同意してプログラムを終了</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -508,18 +501,6 @@ no color と no colour はどちらでも可）。
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>色が未選択</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>第%1色帯：%2</translation>
     </message>
 </context>
 <context>
@@ -919,6 +900,10 @@ no color と no colour はどちらでも可）。
         <source>Thank you for using Tintora.</source>
         <translation>Tintora をご利用いただきありがとうございます。</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>条件に同意してプログラムを終了</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1256,6 +1241,15 @@ no color と no colour はどちらでも可）。
     <message>
         <source>Exit</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>色が未選択</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>第%1色帯：%2</translation>
     </message>
 </context>
 <context>

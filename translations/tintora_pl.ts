@@ -450,13 +450,6 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>Zaakceptuj warunki i zakończ program</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -497,18 +490,6 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>nie wybrano koloru</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>Pasek %1: %2</translation>
     </message>
 </context>
 <context>
@@ -912,6 +893,10 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
         <source>Thank you for using Tintora.</source>
         <translation>Dziękujemy za korzystanie z programu Tintora.</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Zaakceptuj warunki i zakończ program</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1247,6 +1232,15 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     <message>
         <source>Exit</source>
         <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>nie wybrano koloru</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Pasek %1: %2</translation>
     </message>
 </context>
 <context>

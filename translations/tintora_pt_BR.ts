@@ -450,13 +450,6 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>Aceitar os termos e encerrar o programa</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -497,18 +490,6 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>nenhuma cor escolhida</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>Faixa %1: %2</translation>
     </message>
 </context>
 <context>
@@ -909,6 +890,10 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
         <source>Thank you for using Tintora.</source>
         <translation>Obrigado por usar o Tintora.</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Aceitar os termos e encerrar o programa</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1245,6 +1230,15 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
     <message>
         <source>Exit</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>nenhuma cor escolhida</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Faixa %1: %2</translation>
     </message>
 </context>
 <context>

@@ -450,13 +450,6 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>Принять условия и завершить программу</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -497,18 +490,6 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>цвет не выбран</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>Полоса %1: %2</translation>
     </message>
 </context>
 <context>
@@ -911,6 +892,10 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
         <source>Thank you for using Tintora.</source>
         <translation>Спасибо, что пользуетесь Tintora.</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>Принять условия и завершить программу</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1251,6 +1236,15 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <message>
         <source>Exit</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>цвет не выбран</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>Полоса %1: %2</translation>
     </message>
 </context>
 <context>

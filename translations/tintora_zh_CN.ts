@@ -460,13 +460,6 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
 </context>
 <context>
-    <name>DisclaimerWindow</name>
-    <message>
-        <source>Accept the terms and end the program</source>
-        <translation>接受条款并退出程序</translation>
-    </message>
-</context>
-<context>
     <name>LookAlikes</name>
     <message>
         <source>daylight</source>
@@ -507,18 +500,6 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>no colour chosen</source>
-        <translation>未选择颜色</translation>
-    </message>
-    <message>
-        <source>Band %1: %2</source>
-        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
-        <translation>第 %1 色环：%2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +899,10 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
         <source>Thank you for using Tintora.</source>
         <translation>感谢您使用 Tintora。</translation>
     </message>
+    <message>
+        <source>Accept the terms and end the program</source>
+        <translation>接受条款并退出程序</translation>
+    </message>
 </context>
 <context>
     <name>tintora::ui::HelpWindow</name>
@@ -1250,6 +1235,15 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <message>
         <source>Exit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>no colour chosen</source>
+        <translation>未选择颜色</translation>
+    </message>
+    <message>
+        <source>Band %1: %2</source>
+        <extracomment>A stripe as a screen reader names it: its band&apos;s number and colour.</extracomment>
+        <translation>第 %1 色环：%2</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,8 @@ public:
     QString localizedActionDescription(const QString &name) const override
     {
         if (name == pressAction())
-            return DisclaimerWindow::tr("Accept the terms and end the program");
+            return QCoreApplication::translate("tintora::ui::DisclaimerWindow",
+                                               "Accept the terms and end the program");
         return FilteredWidget::localizedActionDescription(name);
     }
 

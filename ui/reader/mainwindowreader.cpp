@@ -141,10 +141,15 @@ void MainWindow::updateStripeName(Control stripe)
         if (s.stripe != stripe)
             continue;
         const std::string_view name = m_model.colourName(stripe);
-        const QString colour =
-            name.empty() ? tr("no colour chosen") : translatedText(listTextMessage(name));
+        // The class context is spelt out: this file lies apart from the
+        // window's header, where lupdate would not find the namespace.
+        const QString colour = name.empty() ? QCoreApplication::translate("tintora::ui::MainWindow",
+                                                                          "no colour chosen")
+                                            : translatedText(listTextMessage(name));
         //: A stripe as a screen reader names it: its band's number and colour.
-        widget(stripe)->setAccessibleName(tr("Band %1: %2").arg(QString::number(s.band), colour));
+        widget(stripe)->setAccessibleName(
+            QCoreApplication::translate("tintora::ui::MainWindow", "Band %1: %2")
+                .arg(QString::number(s.band), colour));
     }
 }
 
