@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -48,17 +49,45 @@ Message percentOf(const std::string &number)
     return Message("Unit", TINTORA_TR_NOOP("Unit", "%1 %"), {Message::plain(number)});
 }
 
+// The unit labels as speech says them. A translation may write the labels
+// as symbols (Ω, kΩ), which a speech synthesiser spells as Greek letters;
+// English says its labels as they stand.
+struct UnitWords {
+    Unit unit;
+    const char *said;
+};
+
+constexpr std::array<UnitWords, 4> kUnitWords{{
+    //: A unit as a screen reader says it after a number, in words: "1 ohm".
+    {Unit::None, TINTORA_TR_NOOP("Spoken", "Ohm")},
+    //: A unit as a screen reader says it after a number, in words: "470 ohms".
+    {Unit::Ohms, TINTORA_TR_NOOP("Spoken", "Ohms")},
+    //: A unit as a screen reader says it after a number, in words: "4.7 kilo-ohms".
+    {Unit::KiloOhms, TINTORA_TR_NOOP("Spoken", "KOhm")},
+    //: A unit as a screen reader says it after a number, in words: "2.2 mega-ohms".
+    {Unit::MegaOhms, TINTORA_TR_NOOP("Spoken", "MOhm")},
+}};
+
+std::size_t unitIndex(Unit unit);
+
+std::string unitWords(const WindowModel &model, Unit unit)
+{
+    return model.translated(spoken(kUnitWords[unitIndex(unit)].said));
+}
+
 // The unit label as said after a number: the labels "Ohm" and "Ohms" name
 // the unit, speech makes it agree with the number.
 std::string unitAfter(const WindowModel &model, const std::string &number, const std::string &label)
 {
-    const std::string one = model.translated(unitLabel(Unit::None));
-    const std::string many = model.translated(unitLabel(Unit::Ohms));
-    if (label != one && label != many)
+    for (Unit unit : {Unit::KiloOhms, Unit::MegaOhms})
+        if (label == model.translated(unitLabel(unit)))
+            return unitWords(model, unit);
+    if (label != model.translated(unitLabel(Unit::None)) &&
+        label != model.translated(unitLabel(Unit::Ohms)))
         return label;
     std::string point = number;
     std::ranges::replace(point, ',', '.');
-    return std::strtod(point.c_str(), nullptr) == 1.0 ? one : many;
+    return unitWords(model, std::strtod(point.c_str(), nullptr) == 1.0 ? Unit::None : Unit::Ohms);
 }
 
 Message valueWithUnit(const WindowModel &model, Control field, Control unitLabel)
@@ -69,6 +98,39 @@ Message valueWithUnit(const WindowModel &model, Control field, Control unitLabel
     return Message(
         "Unit", TINTORA_TR_NOOP("Unit", "%1 %2"),
         {Message::plain(number), Message::plain(unitAfter(model, number, model.text(unitLabel)))});
+}
+
+std::size_t unitIndex(Unit unit)
+{
+    for (std::size_t i = 0; i < kUnitWords.size(); ++i)
+        if (kUnitWords[i].unit == unit)
+            return i;
+    return 0;
+}
+
+// `text` with every `label` that follows a number, straight or after a
+// blank or a no-break space, replaced by `words`.
+std::string replacedAfterNumbers(const std::string &text, const std::string &label,
+                                 const std::string &words)
+{
+    constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(label); at != std::string::npos;
+         at = text.find(label, at + label.size())) {
+        std::size_t before = at;
+        if (before >= 1 && text[before - 1] == ' ')
+            before -= 1;
+        else if (before >= kNoBreakSpace.size() &&
+                 std::string_view(text).substr(before - kNoBreakSpace.size(),
+                                               kNoBreakSpace.size()) == kNoBreakSpace)
+            before -= kNoBreakSpace.size();
+        if (before == 0 || std::isdigit(static_cast<unsigned char>(text[before - 1])) == 0)
+            continue;
+        out.append(text, from, at - from).append(words);
+        from = at + label.size();
+    }
+    return out.append(text, from, std::string::npos);
 }
 
 } // namespace
@@ -153,6 +215,14 @@ std::string spokenLine(const std::string &line, TextFunction text)
     };
     words(kPlusMinus, TINTORA_TR_NOOP("Spoken", "plus or minus"));
     words(kPerKelvin, TINTORA_TR_NOOP("Spoken", "ppm per kelvin"));
+    // A unit label after a number, longest first, so that "kΩ" is not
+    // taken for "Ω"; a bare ohm label is said in the plural.
+    for (const Unit unit : {Unit::KiloOhms, Unit::MegaOhms, Unit::Ohms}) {
+        const std::string label = text(unitLabel(unit));
+        const std::string saidWords = text(Message("Spoken", kUnitWords[unitIndex(unit)].said));
+        if (!label.empty() && label != saidWords)
+            said = replacedAfterNumbers(said, label, saidWords);
+    }
     for (const auto &[pattern, replacement] : kPauses)
         said = std::regex_replace(said, pattern, replacement);
     return said;

@@ -696,6 +696,26 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>Tlačítko Odpor bude znovu dostupné, jakmile se fokus přesune na seznam proužků.</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>ohmů</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>kiloohmů</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>megaohmů</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

@@ -695,6 +695,26 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>Die Schaltfläche Widerstandswert ist wieder verfügbar, sobald der Fokus eine Farbring-Liste erreicht.</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>Megaohm</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

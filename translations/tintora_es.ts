@@ -695,6 +695,26 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>El botón Resistencia vuelve a estar disponible cuando el foco llega a una lista de bandas.</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>ohmio</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>ohmios</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>kiloohmios</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>megaohmios</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

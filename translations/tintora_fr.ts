@@ -695,6 +695,26 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>Le bouton Résistance redevient disponible dès que le focus arrive sur la liste d’un anneau.</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>kilohms</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>mégohms</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

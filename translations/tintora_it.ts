@@ -695,6 +695,26 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>Il pulsante Resistenza torna disponibile quando il focus arriva su una lista di anelli.</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>kiloohm</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>megaohm</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

@@ -696,6 +696,26 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>Przycisk Rezystancja będzie znów dostępny, gdy fokus przejdzie na listę pasków.</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>om</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>omów</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>kiloomów</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>megaomów</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

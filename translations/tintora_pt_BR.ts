@@ -695,6 +695,26 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>Resistência volta a ficar disponível quando o foco chegar a uma lista de faixa.</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>quilo-ohms</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>megaohms</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

@@ -696,6 +696,26 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>Кнопка «Сопротивление» снова станет доступна, когда фокус перейдёт в список полосы.</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>ом</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>ом</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>килоом</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>мегаом</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

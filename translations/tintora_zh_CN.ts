@@ -704,6 +704,26 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
         <source>Resistance is offered again once the focus comes to a band list.</source>
         <translation>焦点移到色环列表上后，即可再次计算阻值。</translation>
     </message>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <translation>千欧</translation>
+    </message>
+    <message>
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <translation>兆欧</translation>
+    </message>
 </context>
 <context>
     <name>Unit</name>

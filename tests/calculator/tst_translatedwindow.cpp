@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
+#include <utility>
 
 using namespace tintora;
 using namespace tintora::fakes;
@@ -41,6 +43,28 @@ std::vector<std::string> linesOf(const std::string &text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// A language that writes its unit labels as symbols, as most translations
+// do next to the results, and says them in words: a speech synthesiser
+// would spell "kΩ" as a letter and a Greek one.
+std::string symbolUnits(const Message &message)
+{
+    static const std::map<std::pair<std::string, std::string>, std::string> kTexts{
+        {{"Unit", "Ohm"}, "\u03A9"},       {{"Unit", "Ohms"}, "\u03A9"},
+        {{"Unit", "KOhm"}, "k\u03A9"},     {{"Unit", "MOhm"}, "M\u03A9"},
+        {{"Spoken", "Ohm"}, "ohm"},        {{"Spoken", "Ohms"}, "ohms"},
+        {{"Spoken", "KOhm"}, "kilo-ohms"}, {{"Spoken", "MOhm"}, "mega-ohms"},
+        {{"Unit", "%1 %2"}, "%1\u00A0%2"},
+    };
+    if (message.isPlain())
+        return message.source();
+    std::vector<std::string> arguments;
+    for (const Message &argument : message.arguments())
+        arguments.push_back(symbolUnits(argument));
+    const auto text = kTexts.find({message.context(), message.source()});
+    return fillPlaceholders(text == kTexts.end() ? message.source() : text->second, arguments,
+                            message.count());
 }
 
 class InAnotherLanguage : public StartedWindow {
@@ -143,6 +167,53 @@ TEST_F(InAnotherLanguage, aRefusalIsSaidInTheLanguage)
     ASSERT_FALSE(requests.said.empty());
     EXPECT_EQ(requests.said.back(),
               "[Resistance needs a colour chosen from the list for every band.]");
+}
+
+class WithUnitSymbols : public StartedWindow {
+protected:
+    WithUnitSymbols() : StartedWindow(symbolUnits) {}
+};
+
+TEST_F(WithUnitSymbols, theUnitsAreShownAsSymbolsAndSaidInWords)
+{
+    // Yellow, Violet, Orange, Gold: 47 kOhm at 5 %, whose note names the
+    // standard values a misread colour would give, in ohms and kilo-ohms.
+    choose(Combo1, 5);
+    choose(Combo2, 8);
+    choose(Combo3, 4);
+    choose(Combo4, 2);
+    clickOption(Option2_0);
+    press(Rescmd);
+    ASSERT_EQ(model.text(Text3), "47.000");
+    EXPECT_EQ(model.text(Label8), "k\u03A9");
+    EXPECT_EQ(shownResult(model, Text3), "47.000\u00A0k\u03A9");
+    EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 47.000\u00A0kilo-ohms");
+    const auto spoken = summaryLines(model);
+    ASSERT_FALSE(spoken.empty());
+    for (const std::string &line : spoken) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.find("\u03A9"), std::string::npos);
+    }
+    const std::string note = model.text(Label16);
+    ASSERT_NE(note.find("470\u00A0k\u03A9"), std::string::npos) << note;
+    ASSERT_NE(note.find("470\u00A0\u03A9"), std::string::npos) << note;
+    const std::string said = spoken.back();
+    EXPECT_NE(said.find("4.7\u00A0kilo-ohms with third band Red"), std::string::npos) << said;
+    EXPECT_NE(said.find("470\u00A0kilo-ohms with third band Yellow"), std::string::npos) << said;
+    EXPECT_NE(said.find("470\u00A0ohms with third band Brown"), std::string::npos) << said;
+}
+
+TEST_F(WithUnitSymbols, oneOhmIsSaidInTheSingular)
+{
+    choose(Combo1, 2);  // Brown
+    choose(Combo2, 1);  // Black
+    choose(Combo3, 11); // Gold: 0.1
+    choose(Combo4, 2);
+    clickOption(Option1_0);
+    press(Rescmd);
+    ASSERT_EQ(model.text(Text3), "1.000");
+    EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 1.000\u00A0ohm");
+    EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance .950\u00A0ohms");
 }
 
 } // namespace
