@@ -1347,16 +1347,16 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Type a value. OK unavailable.</source>
-        <translation>请输入阻值。“确定”不可用。</translation>
+        <translation>请输入阻值。确定按钮不可用。</translation>
     </message>
     <message>
         <source>Valid, OK available.</source>
-        <translation>有效，“确定”可用。</translation>
+        <translation>有效，确定按钮可用。</translation>
     </message>
     <message>
         <source>%1 OK unavailable.</source>
         <extracomment>%1 says why the value has no colours.</extracomment>
-        <translation>%1“确定”不可用。</translation>
+        <translation>%1确定按钮不可用。</translation>
     </message>
     <message>
         <source>%1, %2</source>
