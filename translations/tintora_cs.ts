@@ -1361,7 +1361,7 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     <message>
         <source>%1 %2.</source>
         <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
-        <translation>%1: %2.</translation>
+        <translation>%1 rezistor: %2.</translation>
     </message>
 </context>
 </TS>

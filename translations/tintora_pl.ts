@@ -1363,7 +1363,7 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     <message>
         <source>%1 %2.</source>
         <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
-        <translation>%1: %2.</translation>
+        <translation>Rezystor %1: %2.</translation>
     </message>
 </context>
 </TS>
