@@ -980,15 +980,15 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
     <message>
         <source>Ohm-----------------&gt;Converts calculated Resistance to Ohms</source>
-        <translation>Omy --------------&gt;podaje wynik w omach.</translation>
+        <translation>Omy --------------&gt;wyświetla wynik w omach.</translation>
     </message>
     <message>
         <source>Killo ohm----------&gt;Converts calculated Resistance to   Killo ohms</source>
-        <translation>Kiloomy ----------&gt;podaje wynik w kiloomach.</translation>
+        <translation>Kiloomy ----------&gt;wyświetla wynik w kiloomach.</translation>
     </message>
     <message>
         <source>Mega ohm--------&gt;Converts calculated Resistance to  Mega ohms</source>
-        <translation>Megaomy ----------&gt;podaje wynik w megaomach.</translation>
+        <translation>Megaomy ----------&gt;wyświetla wynik w megaomach.</translation>
     </message>
     <message>
         <source>Range :-</source>
@@ -1187,7 +1187,7 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
     <message>
         <source>Click to select Ohms as precision Unit</source>
-        <translation>Kliknij, aby podać wynik w omach</translation>
+        <translation>Kliknij, aby wyświetlić wynik w omach</translation>
     </message>
     <message>
         <source>Kilo Ohms</source>
@@ -1195,7 +1195,7 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
     <message>
         <source> Click to select Kilo Ohms as precision Unit</source>
-        <translation>Kliknij, aby podać wynik w kiloomach</translation>
+        <translation>Kliknij, aby wyświetlić wynik w kiloomach</translation>
     </message>
     <message>
         <source>Mega Ohms</source>
@@ -1203,7 +1203,7 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
     <message>
         <source> Click to select Mega Ohms as precision Unit</source>
-        <translation>Kliknij, aby podać wynik w megaomach</translation>
+        <translation>Kliknij, aby wyświetlić wynik w megaomach</translation>
     </message>
     <message>
         <source>&amp;Resistance</source>
