@@ -1372,7 +1372,7 @@ no color と no colour はどちらでも可）。
     <message>
         <source>%1 %2.</source>
         <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
-        <translation>%1：%2。</translation>
+        <translation>%1抵抗器：%2。</translation>
     </message>
 </context>
 </TS>

@@ -1366,7 +1366,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     <message>
         <source>%1 %2.</source>
         <extracomment>A resistor type (&quot;Carbon film&quot;) and its band colours, or why it has none.</extracomment>
-        <translation>%1：%2。</translation>
+        <translation>%1电阻器：%2。</translation>
     </message>
 </context>
 </TS>
