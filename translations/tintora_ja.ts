@@ -695,15 +695,15 @@ no color と no colour はどちらでも可）。
     </message>
     <message>
         <source>Resistance needs a colour chosen from the list for every band.</source>
-        <translation>抵抗値を計算するには、すべての色帯についてリストから色を選んでください。</translation>
+        <translation>抵抗値を計算ボタンは、すべての色帯でリストから色を選ぶと使えます。</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus leaves this band list.</source>
-        <translation>フォーカスがこの色帯リストから離れると、再び抵抗値を計算できます。</translation>
+        <translation>フォーカスがこの色帯リストから離れると、抵抗値を計算ボタンが再び使えます。</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus comes to a band list.</source>
-        <translation>フォーカスが色帯リストに移ると、再び抵抗値を計算できます。</translation>
+        <translation>フォーカスが色帯リストに移ると、抵抗値を計算ボタンが再び使えます。</translation>
     </message>
     <message>
         <source>Ohm</source>

@@ -694,15 +694,15 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Resistance needs a colour chosen from the list for every band.</source>
-        <translation>要计算阻值，每个色环都必须从列表中选择一种颜色。</translation>
+        <translation>计算阻值按钮需要每个色环都从列表中选定颜色。</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus leaves this band list.</source>
-        <translation>焦点离开此色环列表后，即可再次计算阻值。</translation>
+        <translation>焦点离开此色环列表后，计算阻值按钮即可再次使用。</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus comes to a band list.</source>
-        <translation>焦点移到色环列表上后，即可再次计算阻值。</translation>
+        <translation>焦点移到色环列表上后，计算阻值按钮即可再次使用。</translation>
     </message>
     <message>
         <source>Ohm</source>
