@@ -686,7 +686,7 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     </message>
     <message>
         <source>Resistance needs a colour chosen from the list for every band.</source>
-        <translation>K výpočtu odporu je třeba u každého proužku vybrat barvu ze seznamu.</translation>
+        <translation>Tlačítko Odpor vyžaduje u každého proužku barvu vybranou ze seznamu.</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus leaves this band list.</source>

@@ -686,7 +686,7 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
     <message>
         <source>Resistance needs a colour chosen from the list for every band.</source>
-        <translation>Do obliczenia rezystancji trzeba wybrać z listy kolor każdego paska.</translation>
+        <translation>Przycisk Rezystancja wymaga koloru wybranego z listy dla każdego paska.</translation>
     </message>
     <message>
         <source>Resistance is offered again once the focus leaves this band list.</source>
