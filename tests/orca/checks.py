@@ -116,3 +116,6 @@ class Journey:
     start: tuple
     # Key strings ("Tab Down*3", unchecked), Press and Seek.
     steps: list = field(default_factory=list)
+    # The program's environment beyond the desktop's: a variable set to
+    # None is taken away (the desktop's LC_ALL=C.UTF-8 for a language).
+    environment: dict = field(default_factory=dict)

@@ -5,8 +5,15 @@ heard; tune it there. Patterns are regular expressions matched without
 regard to case, blanks collapsed (see checks.py). Preambles: the keys that
 bring the window to a state, checked elsewhere.
 """
+import os
+import re
+import sys
+
 from checks import Burst, Ended, Heard, HeardOnce, Journey, NotHeard, Press, Seek
 from session import CLICK_OUTSIDE
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from catalogue import Catalogue  # noqa: E402
 
 # --- The wording ------------------------------------------------------------
 
@@ -101,6 +108,27 @@ WHOLE_4K7 = NotHeard(*TRUNCATED_4K7, what="no value heard again truncated")
 RESULT_1K_1 = Heard(AVERAGE_1K, TOLERANCE_1, RANGE_1K_1, together=True,
                     what="the whole result in one utterance: %r, %r, %r"
                     % (AVERAGE_1K, TOLERANCE_1, RANGE_1K_1))
+
+# --- The wording in German, as its translation has it ------------------------
+
+GERMAN = Catalogue(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "translations", "tintora_de.ts"), ",")
+# The program's locale; Orca itself keeps speaking its English.
+GERMAN_LOCALE = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de", "LC_ALL": None}
+# The Resistance button's access key, as its German caption underlines it.
+GERMAN_RESISTANCE = "alt+" + re.search(
+    r"&(\w)", GERMAN.lookup("&Resistance", "tintora::ui::MainWindow")).group(1).lower()
+
+
+def german(english):
+    """A pattern for what the German program says where the English one
+    says `english`, blanks free."""
+    return r"\s*".join(re.escape(word) for word in GERMAN.say(english).split())
+
+
+RESULT_4K7_GERMAN = german("Average value of resistance 4.700 KOhm, plus or minus 5 %, "
+                           "from 4.465 to 4.935 KOhm.")
+ENGLISH_HEADINGS = r"Average value|Minimum value|Maximum value|Tolerance plus or minus"
 
 # --- Preambles --------------------------------------------------------------
 
@@ -320,4 +348,10 @@ JOURNEYS = [
     Journey("the disclaimer is spoken whole and Return ends the program", (), [
         Press("alt+e", Heard(*DISCLAIMER)),
         Press("Return", Ended())]),
+    Journey("in German the result is heard in German, with the decimal comma", (), CARBON_4K7 + [
+        Press(GERMAN_RESISTANCE,
+              Heard(RESULT_4K7_GERMAN, r"4,700",
+                    what="the result as the German translation has it: %r" % RESULT_4K7_GERMAN),
+              NotHeard(ENGLISH_HEADINGS, what="no English heading"))],
+        environment=GERMAN_LOCALE),
 ]

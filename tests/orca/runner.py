@@ -32,7 +32,7 @@ def _check(result, checks, session):
 
 def run_journey(session, program, journey):
     result = JourneyResult()
-    result.steps.append(session.start_program([program]))
+    result.steps.append(session.start_program([program], journey.environment))
     _check(result, journey.start, session)
     for step in journey.steps:
         if isinstance(step, str):

@@ -71,12 +71,19 @@ class OrcaSession:
     def base(self):
         return self.desktop.base
 
-    def start_program(self, argv, seconds=60):
-        """Starts the program and waits until Orca has spoken its window."""
+    def start_program(self, argv, environment=None, seconds=60):
+        """Starts the program, with the desktop's environment changed by
+        `environment` (None takes a variable away), and waits until Orca
+        has spoken its window."""
         self.end_program()
         self.desktop.settle()
         first = len(self.speech.utterances)
         env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb")
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         log = self.desktop.path("program.log")
         self.output_from = os.path.getsize(log) if os.path.exists(log) else 0
         self.program = self.desktop.spawn("program", list(argv), env=env)

@@ -16,7 +16,10 @@ import subprocess
 import sys
 import unicodedata
 import unittest
-import xml.etree.ElementTree as ElementTree
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import catalogue  # noqa: E402
 
 TINTORA = sys.argv[1]
 TRANSLATIONS = sys.argv[2]
@@ -41,19 +44,7 @@ def run(environment, *arguments):
 
 def finished_translations(language):
     """(context, source) -> translation, for the finished entries of a file."""
-    path = os.path.join(TRANSLATIONS, f"tintora_{language}.ts")
-    found = {}
-    for context in ElementTree.parse(path).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation is None or translation.get("type") in ("unfinished", "vanished",
-                                                                   "obsolete"):
-                continue
-            text = "".join(translation.itertext())
-            if text:
-                found[(name, message.findtext("source"))] = text
-    return found
+    return catalogue.finished_translations(os.path.join(TRANSLATIONS, f"tintora_{language}.ts"))
 
 
 def filled(template, *arguments):
