@@ -1,15 +1,18 @@
 // The real program for the screen-reader test: the windows on a real
 // display with the accessibility bridge on, driven with the keyboard on
 // command. Each line on standard input names a step; when it is done the
-// driver prints "done <step>", and the reader looks at the bus.
+// driver prints "done <step>", and the reader looks at the bus. The program's
+// language comes from the locale, as the program itself takes it.
 
 #include "desktop.h"
+#include "translation.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QSocketNotifier>
 #include <QTest>
@@ -53,8 +56,24 @@ void pickAndTab(int entry)
     key(Qt::Key_Tab);
 }
 
-void takeMenuEntry(const QString &text)
+// Presses a button's access key as its caption, in the language on show,
+// underlines it.
+void pressAccessKey(QWidget *button)
 {
+    const auto *b = qobject_cast<QAbstractButton *>(button);
+    const QKeyCombination combination = QKeySequence::mnemonic(b->text())[0];
+    key(combination.key(), combination.keyboardModifiers());
+}
+
+void openMenu()
+{
+    if (!QApplication::activePopupWidget())
+        key(Qt::Key_Menu);
+}
+
+void takeMenuEntry(const char *source)
+{
+    const QString text = QCoreApplication::translate("tintora::ui::ResistorMenu", source);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu) {
         std::cerr << "no menu open\n";
@@ -71,7 +90,8 @@ void takeMenuEntry(const QString &text)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale::c());
+    // Installed where the program installs it: before any window is made.
+    const Translation translation;
     configureApplication();
     Desktop desktop;
     desktop.start();
@@ -85,19 +105,21 @@ int main(int argc, char *argv[])
             pickAndTab(3);
             pickAndTab(2);
             QTest::mouseClick(main.widget(Option2_0), Qt::LeftButton);
-            key(Qt::Key_R, Qt::AltModifier);
+            pressAccessKey(main.widget(Rescmd));
         } else if (step == "mega") { // the unit changed, then Resistance again
             QTest::mouseClick(main.widget(Option3_0), Qt::LeftButton);
             main.widget(Combo4)->setFocus(Qt::TabFocusReason);
             key(Qt::Key_Tab);
-            key(Qt::Key_R, Qt::AltModifier);
+            pressAccessKey(main.widget(Rescmd));
+        } else if (step == "menu") { // the pop-up menu, left open
+            openMenu();
         } else if (step == "metal") {
-            key(Qt::Key_Menu);
-            takeMenuEntry(QStringLiteral("Metal Film Resistor"));
+            openMenu();
+            takeMenuEntry("Metal Film Resistor");
         } else if (step == "refused") { // Resistance with no band chosen
-            key(Qt::Key_R, Qt::AltModifier);
+            pressAccessKey(main.widget(res5));
         } else if (step == "help") {
-            key(Qt::Key_H, Qt::AltModifier);
+            pressAccessKey(main.widget(exitcmd));
             if (!QTest::qWaitForWindowActive(desktop.helpWindow(), kActiveWithinMs))
                 std::cerr << "the help window never became active\n";
         } else if (step == "help-closed") {
@@ -105,7 +127,7 @@ int main(int argc, char *argv[])
             if (!QTest::qWaitForWindowActive(&main, kActiveWithinMs))
                 std::cerr << "the main window never became active again\n";
         } else if (step == "exit") {
-            key(Qt::Key_E, Qt::AltModifier);
+            pressAccessKey(main.widget(helpcmd));
         }
         std::cout << "done " << step << std::endl;
     };
