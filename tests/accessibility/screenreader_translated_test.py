@@ -37,6 +37,9 @@ BUTTONS = ["Resistance", "Clear", "Help", "Exit"]
 UNITS = ["Ohms", "Kilo Ohms", "Mega Ohms"]
 WINDOW = "tintora::ui::MainWindow"
 MENU = "tintora::ui::ResistorMenu"
+# What speech says, units in words, and the unit labels as they are shown.
+SPOKEN = "Spoken"
+UNIT = "Unit"
 # The pop-up menu of the carbon film resistor, as it opens.
 MENU_ENTRIES = ["Metal Film Resistor", "Resistance", "Clear", "Colours for a value…", "&Help"]
 CARBON_1K = {"bands": ["Brown", "Black", "Red", "Gold"],
@@ -135,7 +138,7 @@ def run(ts_file, decimal, command):
     want = expect("Carbon Film Resistor. Color Code of First Band.")
     check([n.description for n in first] == [want],
           "the first band list tells %r, tells %s" % (want, [n.description for n in first]))
-    check(expect("Band 1: no colour chosen") in names(nodes, pyatspi.ROLE_IMAGE),
+    check(expect("Band 1: no colour chosen", WINDOW) in names(nodes, pyatspi.ROLE_IMAGE),
           "stripe 1 is named: %s" % names(nodes, pyatspi.ROLE_IMAGE))
     buttons = names(nodes, pyatspi.ROLE_PUSH_BUTTON)
     check(sorted(buttons) == sorted(expect(b, WINDOW) for b in BUTTONS),
@@ -145,7 +148,7 @@ def run(ts_file, decimal, command):
     reader.announced.clear()
     reader.notified.clear()
     bands = CARBON_1K
-    summary = expect(bands["summary"])
+    summary = expect(bands["summary"], SPOKEN)
     driver.step("carbon", lambda: any(n.startswith(summary) for n in reader.notified))
     told = [n for n in reader.notified if n.startswith(summary)]
     check(len(told) == 1, "the calculation is told once as %r, told %s"
@@ -153,20 +156,20 @@ def run(ts_file, decimal, command):
     heard.extend(reader.notified)
     nodes = main_tree()
     check_lists(nodes, [(expect(c), expect(b)) for c, b in zip(CARBON_LISTS, bands["bands"])])
-    check_fields(nodes, [expect(f) for f in bands["fields"]])
-    kilo = expect("KOhm")
+    check_fields(nodes, [expect(f, SPOKEN) for f in bands["fields"]])
+    kilo = expect("KOhm", UNIT)
     check(names(nodes, pyatspi.ROLE_LABEL).count(kilo) == 2, "both unit labels read %r" % kilo)
     check(kilo in reader.announced, "the unit's change is announced as %r, heard %s"
           % (kilo, reader.announced))
     heard.extend(reader.announced)
     stripes = names(nodes, pyatspi.ROLE_IMAGE)
     for number, colour in enumerate(bands["bands"], 1):
-        stripe = expect("Band %d: %s" % (number, colour))
+        stripe = expect("Band %d: %s" % (number, colour), WINDOW)
         check(stripe in stripes, "%s is heard, stripes are %s" % (stripe, stripes))
 
     driver.step("mega")
     nodes = main_tree()
-    check_fields(nodes, [expect(f) for f in MEGA_FIELDS])
+    check_fields(nodes, [expect(f, SPOKEN) for f in MEGA_FIELDS])
 
     driver.step("menu", lambda: bool(menu_items(app)))
     entries = menu_items(app)
@@ -186,7 +189,7 @@ def run(ts_file, decimal, command):
           "the first band list tells %r, tells %s" % (want, [n.description for n in first]))
 
     reader.notified.clear()
-    refusal = expect(REFUSAL)
+    refusal = expect(REFUSAL, SPOKEN)
     driver.step("refused", lambda: refusal in reader.notified)
     check(refusal in reader.notified, "a refused Resistance says %r, said %s"
           % (refusal, reader.notified))

@@ -120,14 +120,14 @@ GERMAN_RESISTANCE = "alt+" + re.search(
     r"&(\w)", GERMAN.lookup("&Resistance", "tintora::ui::MainWindow")).group(1).lower()
 
 
-def german(english):
-    """A pattern for what the German program says where the English one
-    says `english`, blanks free."""
-    return r"\s*".join(re.escape(word) for word in GERMAN.say(english).split())
+def german_speech(english):
+    """A pattern for what the German program has spoken where the English
+    one says `english`, blanks free."""
+    return r"\s*".join(re.escape(word) for word in GERMAN.say(english, "Spoken").split())
 
 
-RESULT_4K7_GERMAN = german("Average value of resistance 4.700 KOhm, plus or minus 5 %, "
-                           "from 4.465 to 4.935 KOhm.")
+RESULT_4K7_GERMAN = german_speech("Average value of resistance 4.700 KOhm, plus or minus 5 %, "
+                                  "from 4.465 to 4.935 KOhm.")
 ENGLISH_HEADINGS = r"Average value|Minimum value|Maximum value|Tolerance plus or minus"
 
 # --- Preambles --------------------------------------------------------------

@@ -83,7 +83,9 @@ class Catalogue:
         `english`: a marked text's translation, a template's filled with
         the translated parts, a number with the language's separator, or
         else word runs translated one known text at a time. What the file
-        has no translation for stays English."""
+        has no translation for stays English. A text, or a part, that
+        `context` has is taken from there first: "KOhm" is "kΩ" on a
+        label and "Kiloohm" in what speech says."""
         return self.say_all(english, context)[0]
 
     def say_all(self, english, context=None):
@@ -93,7 +95,9 @@ class Catalogue:
 
     def _say(self, english, context, untranslated):
         english = english.strip()
-        found = self.lookup(english, context)
+        found = self.lookup(english, context) if context else None
+        if found is None:
+            found = self.lookup(english)
         if found is not None:
             return found
         number = self.number(english)
@@ -115,17 +119,21 @@ class Catalogue:
                 filled = translation.strip()
                 for piece in order:
                     filled = filled.replace(
-                        piece, self._say(match.group("a" + piece[1]), None, untranslated))
+                        piece, self._say(match.group("a" + piece[1]), context, untranslated))
                 return filled
-        return self._word_runs(english, untranslated)
+        return self._word_runs(english, context, untranslated)
 
-    def _word_runs(self, english, untranslated):
+    def _word_runs(self, english, context, untranslated):
         words = english.split(" ")
         out, start = [], 0
         while start < len(words):
             for end in range(len(words), start, -1):
                 run = " ".join(words[start:end])
-                found = self.lookup(run, windows_only=True) if run else None
+                found = None
+                if run and context:
+                    found = self.lookup(run, context)
+                if run and found is None:
+                    found = self.lookup(run, windows_only=True)
                 if found is None:
                     found = self.number(run)
                 if found is not None:
