@@ -5,23 +5,23 @@
     <name>BandList</name>
     <message>
         <source>Select First Band</source>
-        <translation>Escolha a 1ª faixa</translation>
+        <translation>Escolha a faixa 1</translation>
     </message>
     <message>
         <source>Select Second Band</source>
-        <translation>Escolha a 2ª faixa</translation>
+        <translation>Escolha a faixa 2</translation>
     </message>
     <message>
         <source>Select Third Band</source>
-        <translation>Escolha a 3ª faixa</translation>
+        <translation>Escolha a faixa 3</translation>
     </message>
     <message>
         <source>Select Fourth Band</source>
-        <translation>Escolha a 4ª faixa</translation>
+        <translation>Escolha a faixa 4</translation>
     </message>
     <message>
         <source>Select Fifth Band</source>
-        <translation>Escolha a 5ª faixa</translation>
+        <translation>Escolha a faixa 5</translation>
     </message>
     <message>
         <source>Select Band</source>
@@ -876,7 +876,7 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
     </message>
     <message>
         <source>Fifth Band</source>
-        <translation>5ª faixa</translation>
+        <translation>Quinta faixa</translation>
     </message>
     <message>
         <source> Select Band </source>
@@ -1113,59 +1113,59 @@ As opções do próprio Qt, como %4 e %5, também são aceitas (%6).</translatio
     </message>
     <message>
         <source>First Band</source>
-        <translation>1ª faixa</translation>
+        <translation>Primeira faixa</translation>
     </message>
     <message>
         <source>Second Band</source>
-        <translation>2ª faixa</translation>
+        <translation>Segunda faixa</translation>
     </message>
     <message>
         <source>Third Band</source>
-        <translation>3ª faixa</translation>
+        <translation>Terceira faixa</translation>
     </message>
     <message>
         <source>Forth Band</source>
-        <translation>4ª faixa</translation>
+        <translation>Quarta faixa</translation>
     </message>
     <message>
         <source>Color Code of First Band.</source>
-        <translation>Cor da 1ª faixa.</translation>
+        <translation>Cor da primeira faixa.</translation>
     </message>
     <message>
         <source>Carbon Film Resistor. Color Code of First Band.</source>
-        <translation>Resistor de filme de carbono. Cor da 1ª faixa.</translation>
+        <translation>Resistor de filme de carbono. Cor da primeira faixa.</translation>
     </message>
     <message>
         <source>Color Code of Second Band.</source>
-        <translation>Cor da 2ª faixa.</translation>
+        <translation>Cor da segunda faixa.</translation>
     </message>
     <message>
         <source>Color Code of Third Band.</source>
-        <translation>Cor da 3ª faixa.</translation>
+        <translation>Cor da terceira faixa.</translation>
     </message>
     <message>
         <source> Color Code of Fourth Band.</source>
-        <translation>Cor da 4ª faixa.</translation>
+        <translation>Cor da quarta faixa.</translation>
     </message>
     <message>
         <source>Fourth Band</source>
-        <translation>4ª faixa</translation>
+        <translation>Quarta faixa</translation>
     </message>
     <message>
         <source>Metal Film Resistor. Color Code of First Band.</source>
-        <translation>Resistor de filme metálico. Cor da 1ª faixa.</translation>
+        <translation>Resistor de filme metálico. Cor da primeira faixa.</translation>
     </message>
     <message>
         <source>Color Code of Fourth Band</source>
-        <translation>Cor da 4ª faixa</translation>
+        <translation>Cor da quarta faixa</translation>
     </message>
     <message>
         <source>Color Code of Fifth Band</source>
-        <translation>Cor da 5ª faixa</translation>
+        <translation>Cor da quinta faixa</translation>
     </message>
     <message>
         <source>Fifth Band</source>
-        <translation>5ª faixa</translation>
+        <translation>Quinta faixa</translation>
     </message>
     <message>
         <source> Unit </source>

@@ -5,23 +5,23 @@
     <name>BandList</name>
     <message>
         <source>Select First Band</source>
-        <translation>Выберите 1-ю полосу</translation>
+        <translation>Выберите полосу 1</translation>
     </message>
     <message>
         <source>Select Second Band</source>
-        <translation>Выберите 2-ю полосу</translation>
+        <translation>Выберите полосу 2</translation>
     </message>
     <message>
         <source>Select Third Band</source>
-        <translation>Выберите 3-ю полосу</translation>
+        <translation>Выберите полосу 3</translation>
     </message>
     <message>
         <source>Select Fourth Band</source>
-        <translation>Выберите 4-ю полосу</translation>
+        <translation>Выберите полосу 4</translation>
     </message>
     <message>
         <source>Select Fifth Band</source>
-        <translation>Выберите 5-ю полосу</translation>
+        <translation>Выберите полосу 5</translation>
     </message>
     <message>
         <source>Select Band</source>
@@ -878,7 +878,7 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Fifth Band</source>
-        <translation>5-я полоса</translation>
+        <translation>Пятая полоса</translation>
     </message>
     <message>
         <source> Select Band </source>
@@ -962,11 +962,11 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     Resistance to display the value. Press Clear to start again. A right click
     on the window switches to the five band metal film resistor and back.</source>
         <extracomment>The indent of four spaces starts every line of the paragraph.</extracomment>
-        <translation>    Выберите в списках цвета полос с 1-й по 4-ю, выберите
-    единицу измерения и нажмите «Сопротивление», чтобы увидеть
-    значение. «Очистить» начинает заново. Щелчок правой кнопкой
-    по окну переключает на металлоплёночный резистор с пятью
-    полосами и обратно.</translation>
+        <translation>    Выберите в списках цвета полос с первой по четвёртую,
+    выберите единицу измерения и нажмите «Сопротивление», чтобы
+    увидеть значение. «Очистить» начинает заново. Щелчок правой
+    кнопкой по окну переключает на металлоплёночный резистор с
+    пятью полосами и обратно.</translation>
     </message>
     <message>
         <source>Band lists-------&gt;select the colour of the respective bands.</source>
@@ -1119,59 +1119,59 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>First Band</source>
-        <translation>1-я полоса</translation>
+        <translation>Первая полоса</translation>
     </message>
     <message>
         <source>Second Band</source>
-        <translation>2-я полоса</translation>
+        <translation>Вторая полоса</translation>
     </message>
     <message>
         <source>Third Band</source>
-        <translation>3-я полоса</translation>
+        <translation>Третья полоса</translation>
     </message>
     <message>
         <source>Forth Band</source>
-        <translation>4-я полоса</translation>
+        <translation>Четвёртая полоса</translation>
     </message>
     <message>
         <source>Color Code of First Band.</source>
-        <translation>Цвет 1-й полосы.</translation>
+        <translation>Цвет первой полосы.</translation>
     </message>
     <message>
         <source>Carbon Film Resistor. Color Code of First Band.</source>
-        <translation>Углеродистый плёночный резистор. Цвет 1-й полосы.</translation>
+        <translation>Углеродистый плёночный резистор. Цвет первой полосы.</translation>
     </message>
     <message>
         <source>Color Code of Second Band.</source>
-        <translation>Цвет 2-й полосы.</translation>
+        <translation>Цвет второй полосы.</translation>
     </message>
     <message>
         <source>Color Code of Third Band.</source>
-        <translation>Цвет 3-й полосы.</translation>
+        <translation>Цвет третьей полосы.</translation>
     </message>
     <message>
         <source> Color Code of Fourth Band.</source>
-        <translation>Цвет 4-й полосы.</translation>
+        <translation>Цвет четвёртой полосы.</translation>
     </message>
     <message>
         <source>Fourth Band</source>
-        <translation>4-я полоса</translation>
+        <translation>Четвёртая полоса</translation>
     </message>
     <message>
         <source>Metal Film Resistor. Color Code of First Band.</source>
-        <translation>Металлоплёночный резистор. Цвет 1-й полосы.</translation>
+        <translation>Металлоплёночный резистор. Цвет первой полосы.</translation>
     </message>
     <message>
         <source>Color Code of Fourth Band</source>
-        <translation>Цвет 4-й полосы</translation>
+        <translation>Цвет четвёртой полосы</translation>
     </message>
     <message>
         <source>Color Code of Fifth Band</source>
-        <translation>Цвет 5-й полосы</translation>
+        <translation>Цвет пятой полосы</translation>
     </message>
     <message>
         <source>Fifth Band</source>
-        <translation>5-я полоса</translation>
+        <translation>Пятая полоса</translation>
     </message>
     <message>
         <source> Unit </source>
