@@ -178,6 +178,25 @@ def names(nodes, role):
     return [n.name for n in nodes if n.getRole() == role]
 
 
+def press_disclaimer(dialog):
+    """Presses the disclaimer's action where it offers one; the actions offered."""
+    action = dialog.queryAction()
+    actions = [action.getName(i) for i in range(action.nActions)]
+    if "Press" in actions:
+        action.doAction(actions.index("Press"))
+    return actions
+
+
+def expect_end(process):
+    """The program ends, with status 0, once the disclaimer's action is done."""
+    try:
+        status = process.wait(timeout=20 * SCALE)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        status = None
+    check(status == 0, "the disclaimer's action ends the program with status 0, got %s" % status)
+
+
 def run(command):
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
@@ -264,17 +283,9 @@ def run(command):
     if dialog is not None:
         check("You must accept these terms" in dialog.description,
               "the disclaimer's whole text is heard with it")
-        action = dialog.queryAction()
-        actions = [action.getName(i) for i in range(action.nActions)]
+        actions = press_disclaimer(dialog)
         check("Press" in actions, "the disclaimer offers its action, offers %s" % actions)
-        if "Press" in actions:
-            action.doAction(actions.index("Press"))
-    try:
-        status = driver.process.wait(timeout=20 * SCALE)
-    except subprocess.TimeoutExpired:
-        driver.process.kill()
-        status = None
-    check(status == 0, "the disclaimer's action ends the program with status 0, got %s" % status)
+    expect_end(driver.process)
 
     if failures:
         print("%d checks failed" % len(failures))

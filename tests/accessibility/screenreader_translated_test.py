@@ -13,7 +13,6 @@ glued together from English pieces, or never marked.
     screenreader_translated_test.py TS_FILE DECIMAL_SEPARATOR DRIVER...
 """
 import os
-import subprocess
 import sys
 
 import pyatspi
@@ -24,7 +23,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import screenreader_test as reader  # noqa: E402
 from catalogue import Catalogue, without_access_key  # noqa: E402
 import project  # noqa: E402
-from owndesktop import SCALE  # noqa: E402
 
 check, names, showing, walk, window = (reader.check, reader.names, reader.showing, reader.walk,
                                        reader.window)
@@ -218,16 +216,8 @@ def run(ts_file, decimal, command):
         thanks = expect("Thank you for using Tintora.")
         check(thanks in dialog.description,
               "the disclaimer's translated text is heard with it: %r" % dialog.description)
-        action = dialog.queryAction()
-        actions = [action.getName(i) for i in range(action.nActions)]
-        if "Press" in actions:
-            action.doAction(actions.index("Press"))
-    try:
-        status = driver.process.wait(timeout=20 * SCALE)
-    except subprocess.TimeoutExpired:
-        driver.process.kill()
-        status = None
-    check(status == 0, "the disclaimer's action ends the program with status 0, got %s" % status)
+        reader.press_disclaimer(dialog)
+    reader.expect_end(driver.process)
 
     # Nothing the reader got on the way is English where the language has
     # its own words for it.

@@ -67,6 +67,18 @@ std::string symbolUnits(const Message &message)
                             message.count());
 }
 
+// Brown, Black, Gold, Gold in ohms: 1 Ohm at 5 %, whose minimum .950 is
+// said in the plural.
+void calculateOneOhm(StartedWindow &window)
+{
+    window.choose(Combo1, 2);
+    window.choose(Combo2, 1);
+    window.choose(Combo3, 11);
+    window.choose(Combo4, 2);
+    window.clickOption(Option1_0);
+    window.press(Rescmd);
+}
+
 class InAnotherLanguage : public StartedWindow {
 protected:
     InAnotherLanguage() : StartedWindow(bracketed) {}
@@ -126,12 +138,7 @@ TEST_F(InAnotherLanguage, aCalculationShowsTranslatedUnitsNoteAndPhrases)
 
 TEST_F(InAnotherLanguage, theUnitAgreesWithTheNumberInTheLanguageToo)
 {
-    choose(Combo1, 2);  // Brown
-    choose(Combo2, 1);  // Black
-    choose(Combo3, 11); // Gold: 0.1
-    choose(Combo4, 2);
-    clickOption(Option1_0);
-    press(Rescmd);
+    calculateOneOhm(*this);
     ASSERT_EQ(model.text(Text3), "1.000");
     EXPECT_EQ(resultPhrase(model, Text3), "[Average value of resistance [1.000 [Ohm]]]");
     EXPECT_EQ(resultPhrase(model, Text1), "[Minimum value of resistance [.950 [Ohms]]]");
@@ -205,12 +212,7 @@ TEST_F(WithUnitSymbols, theUnitsAreShownAsSymbolsAndSaidInWords)
 
 TEST_F(WithUnitSymbols, oneOhmIsSaidInTheSingular)
 {
-    choose(Combo1, 2);  // Brown
-    choose(Combo2, 1);  // Black
-    choose(Combo3, 11); // Gold: 0.1
-    choose(Combo4, 2);
-    clickOption(Option1_0);
-    press(Rescmd);
+    calculateOneOhm(*this);
     ASSERT_EQ(model.text(Text3), "1.000");
     EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 1.000\u00A0ohm");
     EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance .950\u00A0ohms");
