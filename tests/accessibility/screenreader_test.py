@@ -73,6 +73,36 @@ def on_showing(event):
         notified.append(event.source.name)
 
 
+class Focus:
+    """The focus as a reader follows it. A reader reads each new focus out,
+    and asks for its relations (its labels) as it does; a busy one gets to
+    it later (reads_at_once False, then read())."""
+
+    def __init__(self):
+        self.now = None
+        self.reads_at_once = True
+
+    def on_focused(self, event):
+        if not event.detail1:
+            return
+        self.now = event.source
+        if self.reads_at_once:
+            self.read()
+
+    def read(self):
+        if self.now is not None:
+            self.now.getRelationSet()
+
+
+focus = Focus()
+
+
+def listen():
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(focus.on_focused, "object:state-changed:focused")
+
+
 class Driver:
     def __init__(self, command):
         self.process = subprocess.Popen(
@@ -105,6 +135,12 @@ class Driver:
             raise SystemExit("no answer to " + step)
         # The bridge sends its events on its own time; a check that finds
         # them missing after the deadline says so.
+        while not heard() and time.monotonic() < deadline:
+            self.pump(0.02)
+        self.pump(AFTERWARDS)
+
+    def wait_for_heard(self, heard):
+        deadline = time.monotonic() + STEP_SECONDS
         while not heard() and time.monotonic() < deadline:
             self.pump(0.02)
         self.pump(AFTERWARDS)
@@ -198,8 +234,7 @@ def expect_end(process):
 
 
 def run(command):
-    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    listen()
     driver = Driver(command)
     app = find_app()
 
@@ -213,8 +248,19 @@ def run(command):
 
     announced.clear()
     notified.clear()
-    driver.step("carbon", lambda: "KOhm" in announced and any(
-        n.startswith("Average value of resistance 1.000 KOhm") for n in notified))
+    # A reader still busy when the results appear: the calculation is told
+    # once it has read the average value that took the focus, so that the
+    # summary does not reach it among the events it has yet to work through.
+    average = "Average value of resistance 1.000 KOhm"
+    focus.reads_at_once = False
+    driver.step("carbon", lambda: "KOhm" in announced and focus.now is not None
+                and focus.now.name == average)
+    driver.pump(1.0)
+    check(notified == [], "the calculation waits for the reader to read the focus, told %s"
+          % notified)
+    focus.reads_at_once = True
+    focus.read()
+    driver.wait_for_heard(lambda: any(n.startswith(average) for n in notified))
     nodes = main_tree(app)
     # The whole calculation is told once, apart from the fields, which say
     # heading, value and unit only, in words speech does not spell out.

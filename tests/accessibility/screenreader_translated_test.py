@@ -114,9 +114,7 @@ def run(ts_file, decimal, command):
     # The version in the title is no number to write the language's way.
     title = catalogue.lookup("Tintora V %1", WINDOW).replace(
         "%1", project.version())
-    pyatspi.Registry.registerEventListener(reader.on_name_change,
-                                           "object:property-change:accessible-name")
-    pyatspi.Registry.registerEventListener(reader.on_showing, "object:state-changed:showing")
+    reader.listen()
     driver = reader.Driver(command)
     app = reader.find_app()
     heard = []

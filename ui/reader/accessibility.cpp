@@ -2,11 +2,13 @@
 
 #include "disclaimerwindow.h"
 #include "helpwindow.h"
+#include "widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -89,7 +91,9 @@ public:
 // the number again, cut, and lose the focus to its caret events.
 class ResultFieldAccessible final : public QAccessibleWidget {
 public:
-    explicit ResultFieldAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    explicit ResultFieldAccessible(ResultField *w) : QAccessibleWidget(w, QAccessible::StaticText)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -103,6 +107,17 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.readOnly = true;
         return s;
+    }
+
+    // A reader asks for the relations when it reads the field out; the
+    // window hears of it once the answer is on its way.
+    QVector<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto *field = static_cast<ResultField *>(widget());
+        QMetaObject::invokeMethod(
+            field, [field] { emit field->readByReader(); }, Qt::QueuedConnection);
+        return QAccessibleWidget::relations(match);
     }
 };
 
@@ -403,7 +418,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (className == QLatin1String("tintora::ui::HelpText"))
         return new HelpTextAccessible(static_cast<HelpText *>(w));
     if (className == QLatin1String("tintora::ui::ResultField"))
-        return new ResultFieldAccessible(w);
+        return new ResultFieldAccessible(static_cast<ResultField *>(w));
     if (className == QLatin1String("tintora::ui::Announcer"))
         return new QAccessibleWidget(w, QAccessible::Notification);
     if (className == QLatin1String("tintora::ui::ColourBox"))
@@ -433,6 +448,11 @@ void setLeftOutOfAccessibility(QWidget *widget, bool leftOut)
     // Tell the reader that its parent's children changed.
     QAccessibleEvent event(widget, leftOut ? QAccessible::ObjectHide : QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
+}
+
+bool readerListens()
+{
+    return QAccessible::isActive() && QDBusConnection(QStringLiteral("a11y")).isConnected();
 }
 
 void tellFocus(QWidget *focused)

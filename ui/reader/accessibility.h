@@ -15,6 +15,10 @@ void installAccessibility();
 // For decoration, and for controls that lie under others.
 void setLeftOutOfAccessibility(QWidget *widget, bool leftOut);
 
+// Whether a screen reader may be listening: Qt's bridge is on the
+// accessibility bus.
+bool readerListens();
+
 // Tells assistive technology where the keyboard focus is, although it did
 // not move: after a menu or another window closed, a reader that followed
 // them may still take something else for the focus.

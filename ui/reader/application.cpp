@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "accessibility.h"
+
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -15,11 +17,11 @@
 namespace tintora::ui {
 namespace {
 
-// The reader's side of the accessibility bus, as Qt's bridge reaches it.
-constexpr char kBusName[] = "a11y";
 constexpr char kRegistry[] = "org.a11y.atspi.Registry";
 constexpr char kController[] = "/org/a11y/atspi/registry/deviceeventcontroller";
 constexpr char kControllerInterface[] = "org.a11y.atspi.DeviceEventController";
+// The reader's side of the accessibility bus, as Qt's bridge reaches it.
+constexpr char kBusName[] = "a11y";
 // How long a key waits for the reader. Long enough for a reader busy
 // speaking; a key it takes for itself (where am I) must not reach the
 // window as well because its answer came late.
@@ -145,7 +147,7 @@ Application::~Application() = default;
 
 bool Application::readerListens() const
 {
-    return QAccessible::isActive() && QDBusConnection(QLatin1String(kBusName)).isConnected();
+    return tintora::ui::readerListens();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -29,6 +29,15 @@ void MainWindow::announce(const QString &sentence)
     m_announcer->say(sentence);
 }
 
+void MainWindow::announceAfterFocusRead(const QString &sentence)
+{
+    // Without a reader nobody waits to hear it: the sentence is there at once.
+    if (readerListens())
+        m_announcer->sayAfterFocusRead(sentence);
+    else
+        announce(sentence);
+}
+
 void MainWindow::refuseResistance()
 {
     announce(QString::fromStdString(resistanceRefusal(m_model, m_focus)));

@@ -123,6 +123,10 @@ void MainWindow::bindInputs()
                 //: Told when a result has been copied whole; %1 is what was copied.
                 announce(tr("Copied %1").arg(whole));
             });
+            connect(field, &ResultField::readByReader, this, [this, field] {
+                if (field->hasFocus())
+                    m_announcer->focusRead();
+            });
         } else if (auto *button = qobject_cast<CommandButton *>(w)) {
             connect(button, &QPushButton::clicked, this, [this, c] { deliverClick(c); });
             if (c == Rescmd || c == res5)
@@ -219,6 +223,9 @@ bool MainWindow::focusNextPrevChild(bool next)
 
 void MainWindow::deliver(const std::function<void()> &event)
 {
+    // Whether the average value had the focus before the action: a reader
+    // is told of the focus only when it moves there.
+    const bool resultFocusedBefore = widget(Text3)->hasFocus();
     ++m_delivering;
     event();
     if (--m_delivering != 0)
@@ -227,11 +234,16 @@ void MainWindow::deliver(const std::function<void()> &event)
         focusFirstBandList();
     if (std::exchange(m_focusResults, false) && isVisible()) {
         // The focus goes to the average value, heard by its phrase; the
-        // whole calculation is told once, after it.
+        // whole calculation is told once, after it: once a reader has read
+        // the new focus, or at once where the focus was there already.
         widget(Text3)->setFocus(Qt::OtherFocusReason);
         const QString summary = QString::fromStdString(calculationSummary(m_model));
         const QString preface = std::exchange(m_resultsPreface, QString());
-        announce(preface.isEmpty() ? summary : preface + QLatin1Char(' ') + summary);
+        const QString sentence = preface.isEmpty() ? summary : preface + QLatin1Char(' ') + summary;
+        if (!resultFocusedBefore)
+            announceAfterFocusRead(sentence);
+        else
+            announce(sentence);
     }
 }
 

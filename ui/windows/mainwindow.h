@@ -62,6 +62,9 @@ public:
     void prefaceNextResults(const QString &sentence) { m_resultsPreface = sentence; }
     // Tells a screen reader, without moving the focus.
     void announce(const QString &sentence);
+    // Tells a screen reader once it has read the control that has just
+    // taken the focus.
+    void announceAfterFocusRead(const QString &sentence);
     // Why the Resistance command on show does not compute, told as a
     // press on it that cannot go on.
     void refuseResistance();

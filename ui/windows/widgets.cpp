@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -319,20 +320,46 @@ void ResultField::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-Announcer::Announcer(QWidget *parent) : QWidget(parent)
+Announcer::Announcer(QWidget *parent) : QWidget(parent), m_focusReadTimer(new QTimer(this))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(0, 0);
     hide();
+    m_focusReadTimer->setSingleShot(true);
+    m_focusReadTimer->setInterval(kFocusReadMs);
+    connect(m_focusReadTimer, &QTimer::timeout, this, &Announcer::sayWaiting);
 }
 
 void Announcer::say(const QString &sentence)
 {
+    // The same sentence asked for again (where am I, say) is told once.
+    if (m_waiting == sentence)
+        m_waiting.clear();
+    sayWaiting();
     // A reader speaks a notification when it starts showing.
     hide();
     setAccessibleName(sentence);
     show();
+}
+
+void Announcer::sayAfterFocusRead(const QString &sentence)
+{
+    sayWaiting();
+    m_waiting = sentence;
+    m_focusReadTimer->start();
+}
+
+void Announcer::focusRead()
+{
+    sayWaiting();
+}
+
+void Announcer::sayWaiting()
+{
+    m_focusReadTimer->stop();
+    if (const QString sentence = std::exchange(m_waiting, QString()); !sentence.isEmpty())
+        say(sentence);
 }
 
 void EditField::contextMenuEvent(QContextMenuEvent *event)

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class QTimer;
+
 namespace tintora::ui {
 
 // Shift+F10 on a text box opens its own edit menu, as the menu key does;
@@ -123,6 +125,9 @@ public:
 
 signals:
     void wholeCopyRequested();
+    // A screen reader asked how the field relates to the others, as it
+    // does when it reads the field out.
+    void readByReader();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -169,7 +174,22 @@ class Announcer final : public QWidget {
 public:
     explicit Announcer(QWidget *parent);
 
+    // Says the sentence now; one still waiting (below) goes first.
     void say(const QString &sentence);
+    // Says the sentence once the reader has read the control that has just
+    // taken the focus (focusRead), or after kFocusReadMs if it never does.
+    // A reader working through a backlog of events drops a notification
+    // that arrives among them; told after the focus, it comes last.
+    void sayAfterFocusRead(const QString &sentence);
+    void focusRead();
+
+    static constexpr int kFocusReadMs = 5000;
+
+private:
+    void sayWaiting();
+
+    QString m_waiting;
+    QTimer *m_focusReadTimer = nullptr;
 };
 
 } // namespace tintora::ui
