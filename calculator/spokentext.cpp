@@ -196,7 +196,8 @@ std::string spokenLine(const std::string &line, TextFunction text)
     static const std::regex kPerKelvin(R"(\bppm/K\b)");
     static const std::array<std::pair<std::regex, const char *>, 3> kPauses{{
         {std::regex(R"( ?\(([^)]*)\))"), ", $1,"},
-        {std::regex(R"( *[:;] *)"), ", "},
+        // Typography may set a no-break or narrow space before the sign.
+        {std::regex("(?: |\xC2\xA0|\xE2\x80\xAF)*[:;] *"), ", "},
         {std::regex(R"(,+ *([.,]))"), "$1"},
     }};
     std::string said = line;

@@ -105,6 +105,9 @@ TEST_F(Spoken, noteLinesAreSpokenWithoutSignsSpeechWouldSpellOut)
          "0.5 % with fourth band Green."},
         {"Misread colour? No similar colour gives a standard value.",
          "Misread colour? No similar colour gives a standard value."},
+        // A colon after a no-break or narrow space, as French sets it.
+        {"Autres valeurs\xC2\xA0: 470 Ohms et 47 KOhm.", "Autres valeurs, 470 Ohms et 47 KOhm."},
+        {"Autres valeurs\xE2\x80\xAF; 470 Ohms.", "Autres valeurs, 470 Ohms."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(spokenLine(c.shown), c.spoken) << c.shown;
