@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -51,28 +51,78 @@ Message percentOf(const std::string &number)
 
 // The unit labels as speech says them. A translation may write the labels
 // as symbols (Ω, kΩ), which a speech synthesiser spells as Greek letters;
-// English says its labels as they stand.
+// English says its labels as they stand. The word agrees with the number
+// before it: a whole number picks a plural form, one with decimals
+// ("4.700") the form languages such as Polish or Russian give a fraction.
 struct UnitWords {
     Unit unit;
-    const char *said;
+    const char *afterWholeNumber;
+    const char *afterDecimals;
 };
 
 constexpr std::array<UnitWords, 4> kUnitWords{{
-    //: A unit as a screen reader says it after a number, in words: "1 ohm".
-    {Unit::None, TINTORA_TR_NOOP("Spoken", "Ohm")},
-    //: A unit as a screen reader says it after a number, in words: "470 ohms".
-    {Unit::Ohms, TINTORA_TR_NOOP("Spoken", "Ohms")},
-    //: A unit as a screen reader says it after a number, in words: "4.7 kilo-ohms".
-    {Unit::KiloOhms, TINTORA_TR_NOOP("Spoken", "KOhm")},
-    //: A unit as a screen reader says it after a number, in words: "2.2 mega-ohms".
-    {Unit::MegaOhms, TINTORA_TR_NOOP("Spoken", "MOhm")},
+    //: A unit as a screen reader says it after the number one, in words: "1 ohm".
+    {Unit::None, TINTORA_TR_NOOP("Spoken", "Ohm"),
+     //: A unit as a screen reader says it after one written with decimals: "1.000 ohm".
+     TINTORA_TR_NOOP("SpokenAfterDecimals", "Ohm")},
+    //: A unit as a screen reader says it after a whole number, in words: "470 ohms".
+    {Unit::Ohms, TINTORA_TR_N_NOOP("Spoken", "Ohms"),
+     //: A unit as a screen reader says it after a number with decimals: "4.700 ohms".
+     TINTORA_TR_NOOP("SpokenAfterDecimals", "Ohms")},
+    //: A unit as a screen reader says it after a whole number, in words: "47 kilo-ohms".
+    {Unit::KiloOhms, TINTORA_TR_N_NOOP("Spoken", "KOhm"),
+     //: A unit as a screen reader says it after a number with decimals: "4.700 kilo-ohms".
+     TINTORA_TR_NOOP("SpokenAfterDecimals", "KOhm")},
+    //: A unit as a screen reader says it after a whole number, in words: "22 mega-ohms".
+    {Unit::MegaOhms, TINTORA_TR_N_NOOP("Spoken", "MOhm"),
+     //: A unit as a screen reader says it after a number with decimals: "2.200 mega-ohms".
+     TINTORA_TR_NOOP("SpokenAfterDecimals", "MOhm")},
 }};
+
+// A number as the window writes it ("470", "4.700", ",950"), read for the
+// agreement of its unit.
+struct Amount {
+    bool decimals = false;
+    bool one = false;
+    int whole = 0; // held at a million, where every plural rule has settled
+};
+
+Amount amountOf(std::string_view number)
+{
+    constexpr int kHeld = 1'000'000;
+    Amount a;
+    std::size_t i = 0;
+    for (; i < number.size() && std::isdigit(static_cast<unsigned char>(number[i])) != 0; ++i)
+        a.whole = std::min(a.whole * 10 + (number[i] - '0'), kHeld);
+    bool fraction = false;
+    if (i + 1 < number.size() && (number[i] == '.' || number[i] == ',') &&
+        std::isdigit(static_cast<unsigned char>(number[i + 1])) != 0) {
+        a.decimals = true;
+        for (++i; i < number.size() && std::isdigit(static_cast<unsigned char>(number[i])) != 0;
+             ++i)
+            fraction = fraction || number[i] != '0';
+    }
+    a.one = a.whole == 1 && !fraction;
+    return a;
+}
 
 std::size_t unitIndex(Unit unit);
 
-std::string unitWords(const WindowModel &model, Unit unit)
+// The words for `unit` after `number`. Ohms after the number one is the
+// singular ("Ohm").
+Message unitSaid(Unit unit, std::string_view number)
 {
-    return model.translated(spoken(kUnitWords[unitIndex(unit)].said));
+    const Amount amount = amountOf(number);
+    if ((unit == Unit::Ohms || unit == Unit::None) && amount.one)
+        unit = Unit::None;
+    else if (unit == Unit::None)
+        unit = Unit::Ohms;
+    const UnitWords &words = kUnitWords[unitIndex(unit)];
+    if (amount.decimals)
+        return Message("SpokenAfterDecimals", words.afterDecimals);
+    if (unit == Unit::None)
+        return spoken(words.afterWholeNumber);
+    return Message("Spoken", words.afterWholeNumber, {}, amount.whole);
 }
 
 // The unit label as said after a number: the labels "Ohm" and "Ohms" name
@@ -81,13 +131,11 @@ std::string unitAfter(const WindowModel &model, const std::string &number, const
 {
     for (Unit unit : {Unit::KiloOhms, Unit::MegaOhms})
         if (label == model.translated(unitLabel(unit)))
-            return unitWords(model, unit);
+            return model.translated(unitSaid(unit, number));
     if (label != model.translated(unitLabel(Unit::None)) &&
         label != model.translated(unitLabel(Unit::Ohms)))
         return label;
-    std::string point = number;
-    std::ranges::replace(point, ',', '.');
-    return unitWords(model, std::strtod(point.c_str(), nullptr) == 1.0 ? Unit::None : Unit::Ohms);
+    return model.translated(unitSaid(Unit::Ohms, number));
 }
 
 Message valueWithUnit(const WindowModel &model, Control field, Control unitLabel)
@@ -109,11 +157,14 @@ std::size_t unitIndex(Unit unit)
 }
 
 // `text` with every `label` that follows a number, straight or after a
-// blank or a no-break space, replaced by `words`.
+// blank or a no-break space, replaced by the words for that number.
 std::string replacedAfterNumbers(const std::string &text, const std::string &label,
-                                 const std::string &words)
+                                 const std::function<std::string(std::string_view)> &words)
 {
     constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+    const auto isNumberChar = [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.' || c == ',';
+    };
     std::string out;
     std::size_t from = 0;
     for (std::size_t at = text.find(label); at != std::string::npos;
@@ -127,7 +178,11 @@ std::string replacedAfterNumbers(const std::string &text, const std::string &lab
             before -= kNoBreakSpace.size();
         if (before == 0 || std::isdigit(static_cast<unsigned char>(text[before - 1])) == 0)
             continue;
-        out.append(text, from, at - from).append(words);
+        std::size_t number = before;
+        while (number > 0 && isNumberChar(text[number - 1]))
+            --number;
+        out.append(text, from, at - from)
+            .append(words(std::string_view(text).substr(number, before - number)));
         from = at + label.size();
     }
     return out.append(text, from, std::string::npos);
@@ -220,9 +275,9 @@ std::string spokenLine(const std::string &line, TextFunction text)
     // taken for "Ω"; a bare ohm label is said in the plural.
     for (const Unit unit : {Unit::KiloOhms, Unit::MegaOhms, Unit::Ohms}) {
         const std::string label = text(unitLabel(unit));
-        const std::string saidWords = text(Message("Spoken", kUnitWords[unitIndex(unit)].said));
-        if (!label.empty() && label != saidWords)
-            said = replacedAfterNumbers(said, label, saidWords);
+        if (!label.empty() && label != text(unitSaid(unit, "5")))
+            said = replacedAfterNumbers(
+                said, label, [&](std::string_view number) { return text(unitSaid(unit, number)); });
     }
     for (const auto &[pattern, replacement] : kPauses)
         said = std::regex_replace(said, pattern, replacement);

@@ -698,23 +698,58 @@ Přijímá i vlastní volby Qt, například %4 a %5 (%6).</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after the number one, in words: &quot;1 ohm&quot;.</extracomment>
         <translation>ohm</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>ohm</numerusform>
+            <numerusform>ohmy</numerusform>
+            <numerusform>ohmů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;47 kilo-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>kiloohm</numerusform>
+            <numerusform>kiloohmy</numerusform>
+            <numerusform>kiloohmů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;22 mega-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>megaohm</numerusform>
+            <numerusform>megaohmy</numerusform>
+            <numerusform>megaohmů</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpokenAfterDecimals</name>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
+        <translation>ohmu</translation>
     </message>
     <message>
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
-        <translation>ohmů</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
+        <translation>ohmu</translation>
     </message>
     <message>
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
-        <translation>kiloohmů</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
+        <translation>kiloohmu</translation>
     </message>
     <message>
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
-        <translation>megaohmů</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
+        <translation>megaohmu</translation>
     </message>
 </context>
 <context>

@@ -697,22 +697,54 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after the number one, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>ohmio</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>ohmio</numerusform>
+            <numerusform>ohmios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;47 kilo-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>kiloohmio</numerusform>
+            <numerusform>kiloohmios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;22 mega-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>megaohmio</numerusform>
+            <numerusform>megaohmios</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpokenAfterDecimals</name>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
         <translation>ohmio</translation>
     </message>
     <message>
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
         <translation>ohmios</translation>
     </message>
     <message>
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
         <translation>kiloohmios</translation>
     </message>
     <message>
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
         <translation>megaohmios</translation>
     </message>
 </context>

@@ -697,22 +697,54 @@ Accetta anche le opzioni proprie di Qt, come %4 e %5 (%6).</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after the number one, in words: &quot;1 ohm&quot;.</extracomment>
+        <translation>ohm</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>ohm</numerusform>
+            <numerusform>ohm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;47 kilo-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>kiloohm</numerusform>
+            <numerusform>kiloohm</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;22 mega-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>megaohm</numerusform>
+            <numerusform>megaohm</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpokenAfterDecimals</name>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
         <translation>ohm</translation>
     </message>
     <message>
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
         <translation>ohm</translation>
     </message>
     <message>
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
         <translation>kiloohm</translation>
     </message>
     <message>
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
         <translation>megaohm</translation>
     </message>
 </context>

@@ -698,23 +698,58 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
     </message>
     <message>
         <source>Ohm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after the number one, in words: &quot;1 ohm&quot;.</extracomment>
         <translation>om</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>om</numerusform>
+            <numerusform>omy</numerusform>
+            <numerusform>omów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;47 kilo-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>kiloom</numerusform>
+            <numerusform>kiloomy</numerusform>
+            <numerusform>kiloomów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;22 mega-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>megaom</numerusform>
+            <numerusform>megaomy</numerusform>
+            <numerusform>megaomów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpokenAfterDecimals</name>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
+        <translation>oma</translation>
     </message>
     <message>
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
-        <translation>omów</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
+        <translation>oma</translation>
     </message>
     <message>
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
-        <translation>kiloomów</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
+        <translation>kilooma</translation>
     </message>
     <message>
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
-        <translation>megaomów</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
+        <translation>megaoma</translation>
     </message>
 </context>
 <context>

@@ -698,23 +698,58 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
     </message>
     <message>
         <source>Ohm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;1 ohm&quot;.</extracomment>
+        <extracomment>A unit as a screen reader says it after the number one, in words: &quot;1 ohm&quot;.</extracomment>
         <translation>ом</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ohms</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;470 ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>ом</numerusform>
+            <numerusform>ома</numerusform>
+            <numerusform>ом</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>KOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;47 kilo-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>килоом</numerusform>
+            <numerusform>килоома</numerusform>
+            <numerusform>килоом</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MOhm</source>
+        <extracomment>A unit as a screen reader says it after a whole number, in words: &quot;22 mega-ohms&quot;.</extracomment>
+        <translation>
+            <numerusform>мегаом</numerusform>
+            <numerusform>мегаома</numerusform>
+            <numerusform>мегаом</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpokenAfterDecimals</name>
+    <message>
+        <source>Ohm</source>
+        <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
+        <translation>ома</translation>
     </message>
     <message>
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;470 ohms&quot;.</extracomment>
-        <translation>ом</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
+        <translation>ома</translation>
     </message>
     <message>
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;4.7 kilo-ohms&quot;.</extracomment>
-        <translation>килоом</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
+        <translation>килоома</translation>
     </message>
     <message>
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number, in words: &quot;2.2 mega-ohms&quot;.</extracomment>
-        <translation>мегаом</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
+        <translation>мегаома</translation>
     </message>
 </context>
 <context>

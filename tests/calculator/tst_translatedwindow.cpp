@@ -56,13 +56,23 @@ std::string symbolUnits(const Message &message)
         {{"Spoken", "Ohm"}, "ohm"},        {{"Spoken", "Ohms"}, "ohms"},
         {{"Spoken", "KOhm"}, "kilo-ohms"}, {{"Spoken", "MOhm"}, "mega-ohms"},
         {{"Unit", "%1 %2"}, "%1\u00A0%2"},
+        // A language whose words agree with the number, as Polish does:
+        // after a fraction, and after two to four.
+        {{"SpokenAfterDecimals", "Ohm"}, "ohm"},
+        {{"SpokenAfterDecimals", "Ohms"}, "ohma"},
+        {{"SpokenAfterDecimals", "KOhm"}, "kilo-ohma"},
+        {{"SpokenAfterDecimals", "MOhm"}, "mega-ohma"},
+        {{"SpokenFew", "Ohms"}, "ohmy"},
+        {{"SpokenFew", "KOhm"}, "kilo-ohmy"},
+        {{"SpokenFew", "MOhm"}, "mega-ohmy"},
     };
     if (message.isPlain())
         return message.source();
     std::vector<std::string> arguments;
     for (const Message &argument : message.arguments())
         arguments.push_back(symbolUnits(argument));
-    const auto text = kTexts.find({message.context(), message.source()});
+    const bool few = message.count() && *message.count() >= 2 && *message.count() <= 4;
+    const auto text = kTexts.find({few ? "SpokenFew" : message.context(), message.source()});
     return fillPlaceholders(text == kTexts.end() ? message.source() : text->second, arguments,
                             message.count());
 }
@@ -194,7 +204,8 @@ TEST_F(WithUnitSymbols, theUnitsAreShownAsSymbolsAndSaidInWords)
     ASSERT_EQ(model.text(Text3), "47.000");
     EXPECT_EQ(model.text(Label8), "k\u03A9");
     EXPECT_EQ(shownResult(model, Text3), "47.000\u00A0k\u03A9");
-    EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 47.000\u00A0kilo-ohms");
+    // The number has decimals: the unit takes the form of a fraction.
+    EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 47.000\u00A0kilo-ohma");
     const auto spoken = summaryLines(model);
     ASSERT_FALSE(spoken.empty());
     for (const std::string &line : spoken) {
@@ -205,7 +216,7 @@ TEST_F(WithUnitSymbols, theUnitsAreShownAsSymbolsAndSaidInWords)
     ASSERT_NE(note.find("470\u00A0k\u03A9"), std::string::npos) << note;
     ASSERT_NE(note.find("470\u00A0\u03A9"), std::string::npos) << note;
     const std::string said = spoken.back();
-    EXPECT_NE(said.find("4.7\u00A0kilo-ohms with third band Red"), std::string::npos) << said;
+    EXPECT_NE(said.find("4.7\u00A0kilo-ohma with third band Red"), std::string::npos) << said;
     EXPECT_NE(said.find("470\u00A0kilo-ohms with third band Yellow"), std::string::npos) << said;
     EXPECT_NE(said.find("470\u00A0ohms with third band Brown"), std::string::npos) << said;
 }
@@ -215,7 +226,24 @@ TEST_F(WithUnitSymbols, oneOhmIsSaidInTheSingular)
     calculateOneOhm(*this);
     ASSERT_EQ(model.text(Text3), "1.000");
     EXPECT_EQ(resultPhrase(model, Text3), "Average value of resistance 1.000\u00A0ohm");
-    EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance .950\u00A0ohms");
+    EXPECT_EQ(resultPhrase(model, Text1), "Minimum value of resistance .950\u00A0ohma");
+}
+
+TEST_F(WithUnitSymbols, aWholeNumberPicksThePluralFormOfItsUnit)
+{
+    // Brown, Black, Red, Gold: 1 kOhm, whose note names 2 and 3 kOhm and
+    // 100 ohms as what a misread colour would give.
+    choose(Combo1, 2);
+    choose(Combo2, 1);
+    choose(Combo3, 3);
+    choose(Combo4, 2);
+    clickOption(Option2_0);
+    press(Rescmd);
+    ASSERT_EQ(model.text(Text3), "1.000");
+    const std::string said = summaryLines(model).back();
+    EXPECT_NE(said.find("2\u00A0kilo-ohmy with first band Red"), std::string::npos) << said;
+    EXPECT_NE(said.find("3\u00A0kilo-ohmy with first band Orange"), std::string::npos) << said;
+    EXPECT_NE(said.find("100\u00A0ohms with third band Brown"), std::string::npos) << said;
 }
 
 } // namespace

@@ -34,7 +34,10 @@ def finished_translations(path):
             if translation is None or translation.get("type") in ("unfinished", "vanished",
                                                                    "obsolete"):
                 continue
-            text = "".join(translation.itertext())
+            forms = translation.findall("numerusform")
+            # A word with plural forms is heard in the last, which follows
+            # most numbers ("470 omów").
+            text = forms[-1].text or "" if forms else "".join(translation.itertext())
             if text:
                 found[(name, message.findtext("source"))] = text
     return found
