@@ -53,7 +53,8 @@ Message percentOf(const std::string &number)
 // as symbols (Ω, kΩ), which a speech synthesiser spells as Greek letters;
 // English says its labels as they stand. The word agrees with the number
 // before it: a whole number picks a plural form, one with decimals
-// ("4.700") the form languages such as Polish or Russian give a fraction.
+// ("4.700") the form languages such as Polish or Russian give a fraction,
+// chosen by its whole part where a language has more than one.
 struct UnitWords {
     Unit unit;
     const char *afterWholeNumber;
@@ -67,16 +68,19 @@ constexpr std::array<UnitWords, 4> kUnitWords{{
      TINTORA_TR_NOOP("SpokenAfterDecimals", "Ohm")},
     //: A unit as a screen reader says it after a whole number, in words: "470 ohms".
     {Unit::Ohms, TINTORA_TR_N_NOOP("Spoken", "Ohms"),
-     //: A unit as a screen reader says it after a number with decimals: "4.700 ohms".
-     TINTORA_TR_NOOP("SpokenAfterDecimals", "Ohms")},
+     //: A unit as a screen reader says it after a number with decimals, "4.700 ohms"; its forms
+     //: follow the whole part.
+     TINTORA_TR_N_NOOP("SpokenAfterDecimals", "Ohms")},
     //: A unit as a screen reader says it after a whole number, in words: "47 kilo-ohms".
     {Unit::KiloOhms, TINTORA_TR_N_NOOP("Spoken", "KOhm"),
-     //: A unit as a screen reader says it after a number with decimals: "4.700 kilo-ohms".
-     TINTORA_TR_NOOP("SpokenAfterDecimals", "KOhm")},
+     //: A unit as a screen reader says it after a number with decimals, "4.700 kilo-ohms"; its
+     //: forms follow the whole part.
+     TINTORA_TR_N_NOOP("SpokenAfterDecimals", "KOhm")},
     //: A unit as a screen reader says it after a whole number, in words: "22 mega-ohms".
     {Unit::MegaOhms, TINTORA_TR_N_NOOP("Spoken", "MOhm"),
-     //: A unit as a screen reader says it after a number with decimals: "2.200 mega-ohms".
-     TINTORA_TR_NOOP("SpokenAfterDecimals", "MOhm")},
+     //: A unit as a screen reader says it after a number with decimals, "2.200 mega-ohms"; its
+     //: forms follow the whole part.
+     TINTORA_TR_N_NOOP("SpokenAfterDecimals", "MOhm")},
 }};
 
 // A number as the window writes it ("470", "4.700", ",950"), read for the
@@ -118,11 +122,13 @@ Message unitSaid(Unit unit, std::string_view number)
     else if (unit == Unit::None)
         unit = Unit::Ohms;
     const UnitWords &words = kUnitWords[unitIndex(unit)];
-    if (amount.decimals)
-        return Message("SpokenAfterDecimals", words.afterDecimals);
+    const char *context = amount.decimals ? "SpokenAfterDecimals" : "Spoken";
+    const char *source = amount.decimals ? words.afterDecimals : words.afterWholeNumber;
     if (unit == Unit::None)
-        return spoken(words.afterWholeNumber);
-    return Message("Spoken", words.afterWholeNumber, {}, amount.whole);
+        return Message(context, source);
+    // After decimals the count is the whole part: French says "1,5 kilohm",
+    // singular below two.
+    return Message(context, source, {}, amount.whole);
 }
 
 // The unit label as said after a number: the labels "Ohm" and "Ohms" name

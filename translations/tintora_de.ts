@@ -732,20 +732,29 @@ Auch die Optionen von Qt wie %4 und %5 werden angenommen (%6).</translation>
         <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
         <translation>Ohm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
-        <translation>Ohm</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>Ohm</numerusform>
+            <numerusform>Ohm</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
-        <translation>Kiloohm</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 kilo-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>Kiloohm</numerusform>
+            <numerusform>Kiloohm</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
-        <translation>Megaohm</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;2.200 mega-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>Megaohm</numerusform>
+            <numerusform>Megaohm</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -732,20 +732,29 @@ Admite también las opciones de Qt, como %4 y %5 (%6).</translation>
         <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
         <translation>ohmio</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
-        <translation>ohmios</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>ohmios</numerusform>
+            <numerusform>ohmios</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
-        <translation>kiloohmios</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 kilo-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>kiloohmios</numerusform>
+            <numerusform>kiloohmios</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
-        <translation>megaohmios</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;2.200 mega-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>megaohmios</numerusform>
+            <numerusform>megaohmios</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -732,20 +732,29 @@ Les options propres à Qt, comme %4 et %5, sont acceptées aussi (%6).</translat
         <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
         <translation>ohm</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
-        <translation>ohms</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>ohm</numerusform>
+            <numerusform>ohms</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
-        <translation>kilohms</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 kilo-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>kilohm</numerusform>
+            <numerusform>kilohms</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
-        <translation>mégohms</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;2.200 mega-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>mégohm</numerusform>
+            <numerusform>mégohms</numerusform>
+        </translation>
     </message>
 </context>
 <context>

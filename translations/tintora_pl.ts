@@ -736,20 +736,32 @@ Przyjmuje też własne opcje Qt, takie jak %4 i %5 (%6).</translation>
         <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
         <translation>oma</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
-        <translation>oma</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>oma</numerusform>
+            <numerusform>oma</numerusform>
+            <numerusform>oma</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
-        <translation>kilooma</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 kilo-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>kilooma</numerusform>
+            <numerusform>kilooma</numerusform>
+            <numerusform>kilooma</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
-        <translation>megaoma</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;2.200 mega-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>megaoma</numerusform>
+            <numerusform>megaoma</numerusform>
+            <numerusform>megaoma</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -738,20 +738,26 @@ Qt&apos;s own options, such as %4 and %5, are accepted too (%6).</source>
         <extracomment>A unit as a screen reader says it after one written with decimals: &quot;1.000 ohm&quot;.</extracomment>
         <translation>欧姆</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Ohms</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 ohms&quot;.</extracomment>
-        <translation>欧姆</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>欧姆</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>KOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;4.700 kilo-ohms&quot;.</extracomment>
-        <translation>千欧</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;4.700 kilo-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>千欧</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MOhm</source>
-        <extracomment>A unit as a screen reader says it after a number with decimals: &quot;2.200 mega-ohms&quot;.</extracomment>
-        <translation>兆欧</translation>
+        <extracomment>A unit as a screen reader says it after a number with decimals, &quot;2.200 mega-ohms&quot;; its forms follow the whole part.</extracomment>
+        <translation>
+            <numerusform>兆欧</numerusform>
+        </translation>
     </message>
 </context>
 <context>

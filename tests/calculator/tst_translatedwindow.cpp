@@ -51,10 +51,14 @@ std::vector<std::string> linesOf(const std::string &text)
 std::string symbolUnits(const Message &message)
 {
     static const std::map<std::pair<std::string, std::string>, std::string> kTexts{
-        {{"Unit", "Ohm"}, "\u03A9"},       {{"Unit", "Ohms"}, "\u03A9"},
-        {{"Unit", "KOhm"}, "k\u03A9"},     {{"Unit", "MOhm"}, "M\u03A9"},
-        {{"Spoken", "Ohm"}, "ohm"},        {{"Spoken", "Ohms"}, "ohms"},
-        {{"Spoken", "KOhm"}, "kilo-ohms"}, {{"Spoken", "MOhm"}, "mega-ohms"},
+        {{"Unit", "Ohm"}, "\u03A9"},
+        {{"Unit", "Ohms"}, "\u03A9"},
+        {{"Unit", "KOhm"}, "k\u03A9"},
+        {{"Unit", "MOhm"}, "M\u03A9"},
+        {{"Spoken", "Ohm"}, "ohm"},
+        {{"Spoken", "Ohms"}, "ohms"},
+        {{"Spoken", "KOhm"}, "kilo-ohms"},
+        {{"Spoken", "MOhm"}, "mega-ohms"},
         {{"Unit", "%1 %2"}, "%1\u00A0%2"},
         // A language whose words agree with the number, as Polish does:
         // after a fraction, and after two to four.
@@ -71,7 +75,8 @@ std::string symbolUnits(const Message &message)
     std::vector<std::string> arguments;
     for (const Message &argument : message.arguments())
         arguments.push_back(symbolUnits(argument));
-    const bool few = message.count() && *message.count() >= 2 && *message.count() <= 4;
+    const bool few = message.count() && *message.count() >= 2 && *message.count() <= 4 &&
+                     std::string_view(message.context()) == "Spoken";
     const auto text = kTexts.find({few ? "SpokenFew" : message.context(), message.source()});
     return fillPlaceholders(text == kTexts.end() ? message.source() : text->second, arguments,
                             message.count());

@@ -1,6 +1,8 @@
 // Which language the program speaks, from the locale variables, and the
 // translators that choice installs.
 
+#include "spokentext.h"
+#include "translatedtext.h"
 #include "translation.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,8 @@ private slots:
     void installsQtsTranslationForAsLongAsItLives();
     void installsNothingForEnglish_data();
     void installsNothingForEnglish();
+    void speechMakesTheUnitAgreeWithTheNumber_data();
+    void speechMakesTheUnitAgreeWithTheNumber();
 };
 
 void TranslationTest::choosesTheLanguageOfTheLocale_data()
@@ -313,4 +317,44 @@ void TranslationTest::installsNothingForEnglish()
 }
 
 QTEST_GUILESS_MAIN(TranslationTest)
+void TranslationTest::speechMakesTheUnitAgreeWithTheNumber_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    // One, two to four, five and more, a number with decimals, as the
+    // real translations have them.
+    QTest::newRow("Polish") << "pl"
+                            << "1 kΩ, 2 kΩ, 22 kΩ, 5 kΩ, 12 kΩ, 4,7 kΩ, 1 MΩ, 3 Ω"
+                            << "1 kiloom, 2 kiloomy, 22 kiloomy, 5 kiloomów, 12 kiloomów, "
+                               "4,7 kilooma, 1 megaom, 3 omy";
+    QTest::newRow("Czech") << "cs"
+                           << "1 kΩ, 2 kΩ, 22 kΩ, 5 kΩ, 4,7 kΩ, 1 Ω"
+                           << "1 kiloohm, 2 kiloohmy, 22 kiloohmů, 5 kiloohmů, 4,7 kiloohmu, "
+                              "1 ohm";
+    QTest::newRow("Russian") << "ru"
+                             << "1 кОм, 21 кОм, 2 кОм, 5 кОм, 4,7 кОм, 3 Ом, 4,7 МОм"
+                             << "1 килоом, 21 килоом, 2 килоома, 5 килоом, 4,7 килоома, 3 ома, "
+                                "4,7 мегаома";
+    QTest::newRow("French") << "fr"
+                            << "1 kΩ, 2 kΩ, 1,5 kΩ, 4,7 kΩ, 0,950 Ω"
+                            << "1 kilohm, 2 kilohms, 1,5 kilohm, 4,7 kilohms, 0,950 ohm";
+    QTest::newRow("German") << "de"
+                            << "1 kΩ, 2 kΩ, 4,7 MΩ"
+                            << "1 Kiloohm, 2 Kiloohm, 4,7 Megaohm";
+}
+
+void TranslationTest::speechMakesTheUnitAgreeWithTheNumber()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    const tintora::ui::Translation translation(LocaleEnvironment{language, "", "", "en_US.UTF-8"});
+    QCOMPARE(translation.language(), language);
+    QCOMPARE(
+        QString::fromStdString(tintora::spokenLine(shown.toStdString(), tintora::translatedUtf8)),
+        spoken);
+}
+
 #include "tst_translation.moc"
