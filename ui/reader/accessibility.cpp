@@ -450,9 +450,14 @@ void setLeftOutOfAccessibility(QWidget *widget, bool leftOut)
     QAccessible::updateAccessibility(&event);
 }
 
+QDBusConnection readerBus()
+{
+    return QDBusConnection(QStringLiteral("a11y"));
+}
+
 bool readerListens()
 {
-    return QAccessible::isActive() && QDBusConnection(QStringLiteral("a11y")).isConnected();
+    return QAccessible::isActive() && readerBus().isConnected();
 }
 
 void tellFocus(QWidget *focused)

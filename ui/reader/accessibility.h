@@ -4,6 +4,7 @@
 // defaults: window and dialog roles, the disclaimer's one action, and a
 // tree without decoration or controls that something else covers.
 
+class QDBusConnection;
 class QWidget;
 
 namespace tintora::ui {
@@ -15,8 +16,9 @@ void installAccessibility();
 // For decoration, and for controls that lie under others.
 void setLeftOutOfAccessibility(QWidget *widget, bool leftOut);
 
-// Whether a screen reader may be listening: Qt's bridge is on the
-// accessibility bus.
+// The accessibility bus, as Qt's bridge reaches it, and whether a screen
+// reader may be listening: the bridge is on that bus.
+QDBusConnection readerBus();
 bool readerListens();
 
 // Tells assistive technology where the keyboard focus is, although it did

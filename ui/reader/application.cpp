@@ -20,8 +20,6 @@ namespace {
 constexpr char kRegistry[] = "org.a11y.atspi.Registry";
 constexpr char kController[] = "/org/a11y/atspi/registry/deviceeventcontroller";
 constexpr char kControllerInterface[] = "org.a11y.atspi.DeviceEventController";
-// The reader's side of the accessibility bus, as Qt's bridge reaches it.
-constexpr char kBusName[] = "a11y";
 // How long a key waits for the reader. Long enough for a reader busy
 // speaking; a key it takes for itself (where am I) must not reach the
 // window as well because its answer came late.
@@ -181,7 +179,7 @@ void Application::askReader(QWindow *window, const QKeyEvent &key)
     waiting->key.reset(static_cast<QKeyEvent *>(key.clone()));
     m_keys.push_back(waiting);
 
-    QDBusConnection bus{QLatin1String(kBusName)};
+    QDBusConnection bus = readerBus();
     QDBusMessage call = QDBusMessage::createMethodCall(
         QLatin1String(kRegistry), QLatin1String(kController), QLatin1String(kControllerInterface),
         QStringLiteral("NotifyListenersSync"));
