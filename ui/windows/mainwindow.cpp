@@ -123,10 +123,11 @@ void MainWindow::bindInputs()
                 //: Told when a result has been copied whole; %1 is what was copied.
                 announce(tr("Copied %1").arg(whole));
             });
-            connect(field, &ResultField::readByReader, this, [this, field] {
-                if (field->hasFocus())
-                    m_announcer->focusRead();
-            });
+            // A calculation gives the average value the focus; once a reader
+            // has read it out, it has caught up with the keys before it,
+            // even if the user has moved on since.
+            if (c == Text3)
+                connect(field, &ResultField::readByReader, m_announcer, &Announcer::focusRead);
         } else if (auto *button = qobject_cast<CommandButton *>(w)) {
             connect(button, &QPushButton::clicked, this, [this, c] { deliverClick(c); });
             if (c == Rescmd || c == res5)
