@@ -281,6 +281,7 @@ std::string spokenLine(const std::string &line, TextFunction text)
     // taken for "Ω"; a bare ohm label is said in the plural.
     for (const Unit unit : {Unit::KiloOhms, Unit::MegaOhms, Unit::Ohms}) {
         const std::string label = text(unitLabel(unit));
+        // Where a label is its own word ("KOhm" in English), it stays.
         if (!label.empty() && label != text(unitSaid(unit, "5")))
             said = replacedAfterNumbers(
                 said, label, [&](std::string_view number) { return text(unitSaid(unit, number)); });

@@ -133,14 +133,14 @@ class Driver:
                     raise SystemExit("the driver ended before " + step)
         else:
             raise SystemExit("no answer to " + step)
-        # The bridge sends its events on its own time; a check that finds
-        # them missing after the deadline says so.
-        while not heard() and time.monotonic() < deadline:
-            self.pump(0.02)
-        self.pump(AFTERWARDS)
+        self.wait_for_heard(heard, deadline)
 
-    def wait_for_heard(self, heard):
-        deadline = time.monotonic() + STEP_SECONDS
+    def wait_for_heard(self, heard, deadline=None):
+        """Listens until heard() holds or the deadline passes, then a
+        moment longer. The bridge sends its events on its own time; a check
+        that finds them missing after the deadline says so."""
+        if deadline is None:
+            deadline = time.monotonic() + STEP_SECONDS
         while not heard() and time.monotonic() < deadline:
             self.pump(0.02)
         self.pump(AFTERWARDS)

@@ -143,11 +143,6 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 
 Application::~Application() = default;
 
-bool Application::readerListens() const
-{
-    return tintora::ui::readerListens();
-}
-
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     if (event->spontaneous() && receiver->isWindowType()) {

@@ -38,7 +38,6 @@ signals:
 private:
     struct WaitingKey;
 
-    bool readerListens() const;
     void askReader(QWindow *window, const QKeyEvent &key);
     void deliverAnswered();
 

@@ -127,7 +127,7 @@ void MainWindow::bindInputs()
             // has read it out, it has caught up with the keys before it,
             // even if the user has moved on since.
             if (c == Text3)
-                connect(field, &ResultField::readByReader, m_announcer, &Announcer::focusRead);
+                connect(field, &ResultField::readByReader, m_announcer, &Announcer::sayWaiting);
         } else if (auto *button = qobject_cast<CommandButton *>(w)) {
             connect(button, &QPushButton::clicked, this, [this, c] { deliverClick(c); });
             if (c == Rescmd || c == res5)

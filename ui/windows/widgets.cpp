@@ -350,11 +350,6 @@ void Announcer::sayAfterFocusRead(const QString &sentence)
     m_focusReadTimer->start();
 }
 
-void Announcer::focusRead()
-{
-    sayWaiting();
-}
-
 void Announcer::sayWaiting()
 {
     m_focusReadTimer->stop();

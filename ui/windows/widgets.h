@@ -177,17 +177,16 @@ public:
     // Says the sentence now; one still waiting (below) goes first.
     void say(const QString &sentence);
     // Says the sentence once the reader has read the control that has just
-    // taken the focus (focusRead), or after kFocusReadMs if it never does.
+    // taken the focus (sayWaiting), or after kFocusReadMs if it never does.
     // A reader working through a backlog of events drops a notification
     // that arrives among them; told after the focus, it comes last.
     void sayAfterFocusRead(const QString &sentence);
-    void focusRead();
+    // The reader has read the focus: the sentence waiting, if any, goes now.
+    void sayWaiting();
 
     static constexpr int kFocusReadMs = 5000;
 
 private:
-    void sayWaiting();
-
     QString m_waiting;
     QTimer *m_focusReadTimer = nullptr;
 };
